@@ -1,0 +1,69 @@
+// The flight: the commands the buttons run, the tick of the flight timer and
+// the judgement at touchdown. Reaches the window, the dialogs and the sound
+// only through the interfaces it is given; never reads a clock.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "flight/flight_state.h"
+#include "flight/flight_view.h"
+#include "flight/message_box.h"
+#include "flight/sound_player.h"
+#include "records/high_score_table.h"
+#include "records/record_name_prompt.h"
+
+namespace vesk {
+
+// How a flight ended, for tools that replay flights.
+struct TouchdownReport {
+    bool Crash = false;
+    bool Unmeasurable = false;  // crash worded "計測不能"
+    std::int64_t ShownSpeed = 0;  // Floor(Speed) as printed, when measurable
+    std::int16_t Score = 0;       // landings only
+};
+
+enum class TickOutcome { Ignored, Stepped, TouchedDown };
+
+class FlightController {
+public:
+    struct Platform {
+        FlightView& view;
+        MessageBoxes& messages;
+        RecordNamePrompt& namePrompt;
+        SoundPlayer& sound;
+    };
+
+    // programDirectory is where godspeed.wav is looked for.
+    FlightController(Platform platform, HighScoreTable& table, std::u16string programDirectory);
+
+    void ResetFlight();
+    void StartFlight();
+    void SwitchEngine(int index);  // 0 ON, 1 OFF
+    void SelectLevel(int index);
+
+    // One tick of the flight timer. Ticks that arrive while no flight is
+    // flying, or while a touchdown waits on the player, do nothing.
+    TickOutcome FlightTick();
+
+    const FlightState& State() const { return state_; }
+    FlightState& MutableState() { return state_; }
+    const TouchdownReport& LastTouchdown() const { return lastTouchdown_; }
+
+private:
+    void FlightStep();
+    void Touchdown();
+    void JudgeSpeed();
+
+    FlightView& view_;
+    MessageBoxes& messages_;
+    RecordNamePrompt& namePrompt_;
+    SoundPlayer& sound_;
+    HighScoreTable& table_;
+    std::u16string programDirectory_;
+    FlightState state_;
+    TouchdownReport lastTouchdown_;
+    bool judging_ = false;
+};
+
+}  // namespace vesk

@@ -1,0 +1,35 @@
+// Start-up and exit: the only times the store is touched.
+#pragma once
+
+#include "flight/flight_controller.h"
+#include "flight/message_box.h"
+#include "records/high_score_table.h"
+#include "records/instance_guard.h"
+#include "records/settings_store.h"
+
+namespace vesk {
+
+enum class StartUpOutcome {
+    Run,              // the window may be shown
+    AnotherInstance,  // end silently
+    RefusedTable,     // the player was told; end without saving
+};
+
+enum class ExitDecision { Stay, Close };
+
+struct SessionPlatform {
+    InstanceGuard& instance;
+    SettingsStore& store;
+    MessageBoxes& messages;
+    FlightView& view;
+};
+
+// Instance check, load, verify, show the table, ready the first flight.
+StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightController& flight);
+
+// For every close request of the main window. On Yes renews the check value
+// and saves; a save that fails is reported and the window stays unless the
+// player chooses to leave without saving.
+ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table);
+
+}  // namespace vesk
