@@ -1,0 +1,88 @@
+// The commands that change a flight outside the timer tick: reset, START,
+// the engine buttons and the level selector.
+#include <utility>
+
+#include "flight/flight_controller.h"
+#include "flight/numbers.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr float kEngineAcceleration = -2;  // fixed thrust, not derived from gravity
+
+std::int16_t StartingFuel(std::int16_t level, std::int16_t capacity) {
+    // Products in double, rounded half to even: 187.5 -> 188, 162.5 -> 162.
+    if (level == kBeginner) return capacity;
+    const double share = level == kIntermediate ? 0.75 : 0.65;
+    return RoundToInt16Saturated(capacity * share);
+}
+
+}  // namespace
+
+FlightController::FlightController(Platform platform, HighScoreTable& table,
+                                   std::u16string programDirectory)
+    : view_(platform.view),
+      messages_(platform.messages),
+      namePrompt_(platform.namePrompt),
+      sound_(platform.sound),
+      table_(table),
+      programDirectory_(std::move(programDirectory)) {}
+
+void FlightController::ResetFlight() {
+    FlightState& s = state_;
+    s.Gravity = 2;
+    s.Acceleration = s.Gravity;
+    s.TimeStep = 0.1f;
+    view_.SetLanderTop(0);
+    s.BaseVelocity = s.CurrentLevel == kAdvanced ? 30 : 20;
+    s.ElapsedTime = 0;
+    s.BaseTop = 0;
+    view_.SetFlameVisible(false);
+    view_.SetWreckVisible(false);
+    view_.SetLanderVisible(true);
+    view_.SetTimerEnabled(false);
+    s.FuelCapacity = 250;
+    s.Fuel = StartingFuel(s.CurrentLevel, s.FuelCapacity);
+    const auto fuelTimes100 = static_cast<std::int16_t>(100 * s.Fuel);
+    view_.SetFuelGauge(static_cast<float>(
+        RoundHalfEven(static_cast<float>(fuelTimes100) / static_cast<float>(s.FuelCapacity))));
+    view_.SetFuelGaugeColour(kBlue);
+    view_.SetSpeedGauge(0);
+    s.EngineOn = 0;
+    s.SafeSpeed = 20;
+    s.PreviousTop = 0;
+    s.SoundPath = programDirectory_ + u"/godspeed.wav";
+    view_.SetSurfaceTop(2 * view_.PlayAreaHeight());
+    s.Started = 0;
+}
+
+void FlightController::StartFlight() {
+    view_.SetTimerEnabled(true);
+    state_.Started = 1;
+}
+
+void FlightController::SwitchEngine(int index) {
+    FlightState& s = state_;
+    if (s.Started == 0) return;
+    // Re-base so the motion stays continuous when the acceleration changes.
+    s.BaseVelocity = s.BaseVelocity + s.Acceleration * s.ElapsedTime;
+    if (index == 0 && s.Fuel > 0) {
+        s.Acceleration = kEngineAcceleration;
+        s.EngineOn = 1;
+        view_.SetFlameVisible(true);
+    } else {
+        s.Acceleration = s.Gravity;
+        s.EngineOn = 0;
+        view_.SetFlameVisible(false);
+    }
+    s.ElapsedTime = 0;
+    s.BaseTop = RoundToInt16Saturated(view_.LanderTop());
+}
+
+void FlightController::SelectLevel(int index) {
+    state_.CurrentLevel = static_cast<std::int16_t>(index);
+    ResetFlight();
+}
+
+}  // namespace vesk

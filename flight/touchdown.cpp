@@ -1,0 +1,93 @@
+// The flight timer's tick, and the judgement of a flight once the lander has
+// reached the ground line.
+#include "flight/flight_controller.h"
+#include "flight/numbers.h"
+#include "records/new_record.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr float kLanderImageHeight = 32;  // the ground line, whatever the image's real size
+
+const std::u16string kCrLf = u"\r\n";
+
+// Clears the flag on every way out, so a flight is judged exactly once and
+// the next one is judged too.
+class JudgingScope {
+public:
+    explicit JudgingScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~JudgingScope() { flag_ = false; }
+    JudgingScope(const JudgingScope&) = delete;
+    JudgingScope& operator=(const JudgingScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
+TickOutcome FlightController::FlightTick() {
+    // A modal box runs a nested event loop in which ticks keep coming.
+    if (judging_ || state_.Started == 0) return TickOutcome::Ignored;
+
+    const float height = view_.PlayAreaHeight();
+    const float top = view_.LanderTop();
+    if (top < height - kLanderImageHeight) {
+        FlightStep();
+        return TickOutcome::Stepped;
+    }
+    Touchdown();
+    return TickOutcome::TouchedDown;
+}
+
+void FlightController::Touchdown() {
+    JudgingScope judging(judging_);
+    view_.SetTimerEnabled(false);  // no ticks while the player reads the outcome
+
+    FlightState& s = state_;
+    TouchdownReport report;
+    const auto shownSpeed = static_cast<std::int64_t>(Floor(s.Speed));
+
+    if (s.Speed > s.SafeSpeed) {
+        report.Crash = true;
+        report.Unmeasurable = s.SpeedOverRange != 0;
+        report.ShownSpeed = shownSpeed;
+        lastTouchdown_ = report;
+
+        view_.SetWreckTop(view_.LanderTop());
+        view_.SetWreckLeft(view_.LanderLeft());
+        view_.SetWreckVisible(true);
+        view_.SetLanderVisible(false);
+
+        const std::u16string speedLine = report.Unmeasurable
+                                             ? u"着陸速度は計測不能です。"
+                                             : u"着陸速度は" + NumberText(shownSpeed) + u"です。";
+        messages_.ShowMessage(u"着陸失敗です" + kCrLf + speedLine + kCrLf + u"(着陸速度は20未満です。)",
+                              MessageIcon::Exclamation, MessageButtons::Ok);
+    } else {
+        report.ShownSpeed = shownSpeed;
+        messages_.ShowMessage(u"着陸成功です" + kCrLf + u"着陸速度は" + NumberText(shownSpeed) + u"です。",
+                              MessageIcon::Information, MessageButtons::Ok);
+
+        const float score = 100 - s.Speed * 100 / s.SafeSpeed;
+        s.LastScore = RoundToInt16Saturated(Floor(score));
+        report.Score = s.LastScore;
+        lastTouchdown_ = report;
+
+        const int level = s.CurrentLevel;
+        if (IsRecord(table_, level, s.LastScore)) {
+            // The score is in the table from the moment the dialog opens.
+            HighScoreEntry& entry = table_.Entries[static_cast<std::size_t>(level)];
+            entry.Score = s.LastScore;
+            const std::u16string typed =
+                namePrompt_.AskRecordName(NewRecordCongratulation(level), IntegerText(s.LastScore));
+            entry.Name = TrimBlanks(typed);
+            ShowHighScores(table_, view_);
+        }
+    }
+
+    ResetFlight();
+}
+
+}  // namespace vesk

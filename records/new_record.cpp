@@ -1,0 +1,23 @@
+#include "records/new_record.h"
+
+namespace vesk {
+
+std::u16string NewRecordCongratulation(int level) {
+    switch (level) {
+        case kBeginner: return u"初級クラスの記録更新です。";
+        case kIntermediate: return u"中級クラスの記録更新です。";
+        case kAdvanced: return u"上級クラスの記録更新です。";
+        default: return {};
+    }
+}
+
+std::u16string TrimBlanks(std::u16string_view name) {
+    // A Japanese input method types the ideographic blank; it is trimmed too.
+    constexpr std::u16string_view kBlanks = u" \u3000";
+    const std::size_t first = name.find_first_not_of(kBlanks);
+    if (first == std::u16string_view::npos) return {};
+    const std::size_t last = name.find_last_not_of(kBlanks);
+    return std::u16string(name.substr(first, last - first + 1));
+}
+
+}  // namespace vesk
