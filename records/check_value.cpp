@@ -4,9 +4,10 @@ namespace vesk {
 
 namespace {
 
-// The digest starts from a byte that is neither 0 nor an ASCII letter, so an
-// empty name still contributes.
-constexpr std::uint8_t kInitialDigest = 0xA5;
+// The digest is or-ed with the score, so the initial byte sits above every
+// score from 0 to 100: for the default names ("******" cancels to this byte)
+// every score still shows in its lane.
+constexpr std::uint8_t kInitialDigest = 0x80;
 
 // Both bytes of a code unit count, so Japanese names are covered as well as
 // ASCII ones.

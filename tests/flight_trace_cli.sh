@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Whole flights through the headless runner, and its refusal of bad arguments.
+set -u
+trace=$1
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$("$trace" 0) || fail "level 0 exited $?"
+[ "$(head -n1 <<<"$out")" = "tick,top,speed,over_range,fuel,fuel_gauge,monitor,speed_gauge,status,sound" ] || fail "header"
+[ "$(grep -c '^[0-9]' <<<"$out")" = 118 ] || fail "level 0 tick lines"
+[ "$(tail -n1 <<<"$out")" = "outcome,119,crash,unmeasurable,-" ] || fail "level 0 outcome: $(tail -n1 <<<"$out")"
+[ "$(sed -n 2p <<<"$out")" = '1,2.00999999,100,1,250,100,0,100," Fast! Fast!",0' ] || fail "first tick: $(sed -n 2p <<<"$out")"
+
+[ "$("$trace" 2 | tail -n1)" = "outcome,96,crash,unmeasurable,-" ] || fail "level 2 outcome"
+
+# A long burn that lands: the outcome must carry the last tick's speed and
+# the score 100 - 5 x speed rounded down, and the sound must start on the
+# second Good tick.
+out=$("$trace" 0 on@55 off@195) || fail "landing flight exited"
+last=$(tail -n1 <<<"$out")
+speed=$(tail -n2 <<<"$out" | head -n1 | cut -d, -f3)
+want=$(awk -v s="$speed" 'BEGIN { printf "landing,%d,%d", int(s), int(100 - 5 * s) }')
+case "$last" in "outcome,"*",$want") ;; *) fail "expected $want, got $last (speed $speed)" ;; esac
+good2=$(grep '"   Good"' <<<"$out" | sed -n 2p)
+[ "${good2##*,}" = 1 ] || fail "sound on the second Good tick: $good2"
+[ "$(grep -c ',1$' <<<"$out")" = 1 ] || fail "sound only once in this flight"
+
+# Bad arguments: status 2, a line and the usage on stderr, nothing on stdout.
+for args in "3" "" "x" "0 on@0" "0 up@3" "0 on@" "0 on@-1" "--height 32 0" "--height abc 0" "--height"; do
+    # shellcheck disable=SC2086
+    stdout=$("$trace" $args 2>/tmp/flight-trace-err.$$)
+    status=$?
+    [ "$status" = 2 ] || fail "'$args' exited $status"
+    [ -z "$stdout" ] || fail "'$args' printed on stdout"
+    grep -q '^usage: flight-trace' /tmp/flight-trace-err.$$ || fail "'$args' without usage"
+done
+rm -f /tmp/flight-trace-err.$$
+echo "flight-trace: all checks passed"
