@@ -56,9 +56,13 @@ TEST(GaugePanel, BottomToTopFillsWholeRowsFromTheBottom) {
         SCOPED_TRACE(c.percent);
         const QImage image = Grab(Style::BottomToTop, c.percent, {kTallW, kTallH});
         for (const int x : {2, 20, kTallW - 3}) {
-            if (c.firstFilledRow <= 101) EXPECT_EQ(At(image, x, c.firstFilledRow), kFill);
+            if (c.firstFilledRow <= 101) {
+                EXPECT_EQ(At(image, x, c.firstFilledRow), kFill);
+            }
             EXPECT_EQ(At(image, x, 101), c.firstFilledRow <= 101 ? kFill : kBack);
-            if (c.firstFilledRow > 2) EXPECT_EQ(At(image, x, c.firstFilledRow - 1), kBack);
+            if (c.firstFilledRow > 2) {
+                EXPECT_EQ(At(image, x, c.firstFilledRow - 1), kBack);
+            }
         }
     }
 }

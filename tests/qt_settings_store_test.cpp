@@ -1,0 +1,139 @@
+// The settings store keeps text exactly, survives damaged files and reports
+// a write that did not reach the disk.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "ui/qt_settings_store.h"
+
+namespace {
+
+using vesk::QtSettingsStore;
+
+std::u16string Digits(qsizetype n) { return QString::number(n).toStdU16String(); }
+
+QString ConfigDir() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Reads `application` as a fresh store does, from a copy of its file under a
+// new name: the store's own process-wide cache cannot answer for the disk.
+std::u16string ReadFromDisk(const std::u16string& application, const std::u16string& key) {
+    static int copies = 0;
+    const std::u16string copy = application + u"-copy" + Digits(++copies);
+    const QDir dir(ConfigDir());
+    EXPECT_TRUE(QFile::copy(dir.filePath(QString::fromStdU16String(application) + QStringLiteral(".ini")),
+                            dir.filePath(QString::fromStdU16String(copy) + QStringLiteral(".ini"))));
+    return QtSettingsStore().Read(copy, u"VESK", key, u"<absent>");
+}
+
+// Points the per-user INI location elsewhere for one test.
+class UserConfigAt {
+public:
+    explicit UserConfigAt(const QString& path) { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path); }
+    ~UserConfigAt() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ConfigDir()); }
+};
+
+TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
+    const std::vector<std::u16string> values = {
+        u"  lead", u"in ner", u"trail  ", u" a  b ", u"ミナミ", u"　全角　", u"山田 太郎 ", u"a,b", u"a, b",
+        u"", u"\"q\"", u"x=y", u";#", u"back\\slash", u"@Rect(1 2 3 4)", u"line\r\nbreak", u"-17"};
+    QtSettingsStore store;
+    for (size_t i = 0; i < values.size(); ++i) store.Write(u"TAV", u"VESK", u"K" + Digits(i), values[i]);
+    ASSERT_TRUE(store.Commit());
+    EXPECT_TRUE(QFile::exists(QDir(ConfigDir()).filePath(QStringLiteral("TAV.ini"))));
+
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::u16string key = u"K" + Digits(i);
+        SCOPED_TRACE(QString::fromStdU16String(values[i]).toStdString());
+        EXPECT_EQ(store.Read(u"TAV", u"VESK", key, u"<absent>"), values[i]);
+        EXPECT_EQ(ReadFromDisk(u"TAV", key), values[i]);
+    }
+}
+
+TEST(QtSettingsStore, AbsentKeyGivesTheFallbackAndKeysAreCaseSensitive) {
+    QtSettingsStore store;
+    EXPECT_EQ(store.Read(u"Fresh", u"VESK", u"HSLN", u"******"), u"******");
+    store.Write(u"Fresh", u"VESK", u"HSL", u"85");
+    store.Write(u"Fresh", u"VESK", u"HSLN", u"");
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(ReadFromDisk(u"Fresh", u"HSL"), u"85");
+    EXPECT_EQ(ReadFromDisk(u"Fresh", u"hsl"), u"<absent>");
+    EXPECT_EQ(ReadFromDisk(u"Fresh", u"HSLN"), u"");  // present though empty: not the fallback
+    EXPECT_EQ(QtSettingsStore().Read(u"Fresh", u"vesk", u"HSL", u"0"), u"0");
+}
+
+TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
+    QByteArray junk;
+    for (int i = 0; i < 4096; ++i) junk.append(char((i * 7919 + i / 13) & 0xFF));
+    const QByteArray bigName(1 << 20, 'x');
+    struct Case {
+        const char* what;
+        QByteArray file;
+        std::u16string hsl;   // what HSL reads as; "<absent>" when the damage lost it
+        std::u16string hsln;
+    };
+    const std::vector<Case> cases = {
+        {"binary junk", junk, u"<absent>", u"<absent>"},
+        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"85", u"abc"},
+        {"cut in the middle of a value", "[VESK]\nHSLN=ab\nHSL=8", u"8", u"ab"},
+        {"cut in the section name", "[VES", u"<absent>", u"<absent>"},
+        {"unterminated quote", "[VESK]\nHSL=85\nHSLN=\"abc\n", u"85", u"abc\n"},
+        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", std::u16string(1 << 20, u'x')},
+        {"hand-edited list", "[VESK]\nHSL=8,5\nHSLN=a,b\n", u"8,5", u"a,b"},
+        {"Qt's own type syntax", "[VESK]\nHSL=@ByteArray(85)\nHSLN=@Rect(1 2 3 4)\n", u"85", u""},
+        {"a broken variant", "[VESK]\nHSL=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3junk)\nHSLN=@Invalid()\n", u"", u""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string app = u"Damaged" + Digits(++n);
+        ASSERT_TRUE(WriteFile(QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini")),
+                              c.file));
+        QtSettingsStore store;
+        EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.hsl);
+        EXPECT_EQ(store.Read(app, u"VESK", u"HSLN", u"<absent>"), c.hsln);
+
+        store.Write(app, u"VESK", u"HSL", u"42");
+        store.Write(app, u"VESK", u"HSLN", u" new ");
+        EXPECT_TRUE(store.Commit());
+        EXPECT_EQ(ReadFromDisk(app, u"HSL"), u"42");
+        EXPECT_EQ(ReadFromDisk(app, u"HSLN"), u" new ");
+    }
+}
+
+TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
+    // A path through a regular file cannot be created, even by root.
+    QTemporaryDir tmp;
+    ASSERT_TRUE(WriteFile(tmp.filePath(QStringLiteral("plain")), "not a directory"));
+    {
+        const UserConfigAt unwritable(tmp.filePath(QStringLiteral("plain/config")));
+        QtSettingsStore store;
+        EXPECT_EQ(store.Read(u"TAV", u"VESK", u"HSL", u"0"), u"0");
+        store.Write(u"TAV", u"VESK", u"HSL", u"85");
+        EXPECT_FALSE(store.Commit());
+    }
+    // A damaged file hides a failed write from QSettings' status: here the
+    // directory is replaced by a file between reading and saving.
+    const QString dir = tmp.filePath(QStringLiteral("config"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    ASSERT_TRUE(WriteFile(dir + QStringLiteral("/TAV.ini"), "[VES"));
+    const UserConfigAt damaged(dir);
+    QtSettingsStore store;
+    EXPECT_EQ(store.Read(u"TAV", u"VESK", u"HSL", u"0"), u"0");
+    store.Write(u"TAV", u"VESK", u"HSL", u"85");
+    ASSERT_TRUE(QDir(dir).removeRecursively());
+    ASSERT_TRUE(WriteFile(dir, "now a file"));
+    EXPECT_FALSE(store.Commit());
+}
+
+}  // namespace
