@@ -1,0 +1,48 @@
+#include "ui/art.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+// The resources live in this static library; nothing would pull their
+// initialiser into the program without this reference.
+static void InitArtResources() { Q_INIT_RESOURCE(assets); }
+
+namespace vesk {
+
+QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
+    static const bool initialised = (InitArtResources(), true);
+    (void)initialised;
+    const QSize devicePixels = (QSizeF(size) * dpr).toSize();
+    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QStringLiteral(":/art/") + file);
+    if (renderer.isValid()) {
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
+    }
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+QIcon PlanetIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128}) {
+        icon.addPixmap(RenderArt(QStringLiteral("planet.svg"), QSize(side, side), 1.0));
+    }
+    return icon;
+}
+
+ArtImage::ArtImage(const QString& file, QWidget* parent) : QWidget(parent), file_(file) {}
+
+void ArtImage::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    if (cache_.isNull() || cache_.devicePixelRatio() != dpr || cache_.deviceIndependentSize() != QSizeF(size())) {
+        cache_ = RenderArt(file_, size(), dpr);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, cache_);
+}
+
+}  // namespace vesk

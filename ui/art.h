@@ -1,0 +1,35 @@
+// The game's pictures: SVGs compiled in as resources under ":/art", drawn
+// at the screen's device pixel ratio so they stay sharp on high-DPI screens
+// while keeping their logical size in the layout.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace vesk {
+
+// Renders ":/art/<file>" to a pixmap of size × dpr device pixels, tagged
+// with that ratio. A missing picture gives a transparent pixmap.
+QPixmap RenderArt(const QString& file, QSize size, qreal dpr);
+
+// The planet icon at the usual icon sizes.
+QIcon PlanetIcon();
+
+// A fixed picture, re-rendered whenever the window moves to a screen with
+// another pixel ratio.
+class ArtImage : public QWidget {
+public:
+    ArtImage(const QString& file, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString file_;
+    QPixmap cache_;
+};
+
+}  // namespace vesk

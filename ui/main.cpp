@@ -1,0 +1,72 @@
+// VESK: land on the moon. main only checks for a display, starts up the
+// records and the single-instance guard, and runs the window.
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QList>
+#include <QLocale>
+#include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ui/lock_file_instance_guard.h"
+#include "ui/main_window.h"
+#include "ui/qt_settings_store.h"
+#include "ui/qt_sound_player.h"
+
+namespace {
+
+// Qt aborts with a core dump when its window system plugin finds no display.
+// While the application object is being built, hold back the platform
+// plugins' chatter and turn that abort into one plain line and status 1.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QtMessageHandler previousHandler = nullptr;
+QList<HeldMessage> heldMessages;
+bool displayFailed = false;
+
+void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool fromPlatform = context.category != nullptr && qstrncmp(context.category, "qt.qpa", 6) == 0;
+    if (fromPlatform && text.contains(QLatin1String("display"), Qt::CaseInsensitive)) displayFailed = true;
+    if (type == QtFatalMsg) {
+        if (displayFailed) {
+            std::fputs("vesk: no display; run it in a desktop session or under xvfb-run\n", stderr);
+            std::_Exit(1);
+        }
+        for (const HeldMessage& held : heldMessages) previousHandler(held.type, QMessageLogContext(), held.text);
+    }
+    if (fromPlatform && type != QtFatalMsg) {
+        heldMessages.append({type, text});
+        return;
+    }
+    previousHandler(type, context, text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    previousHandler = qInstallMessageHandler(StartUpMessageHandler);
+    QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& held : heldMessages) previousHandler(held.type, QMessageLogContext(), held.text);
+
+    // Qt's own texts (the Yes and No buttons) in the desktop's language.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTexts);
+    }
+
+    vesk::LockFileInstanceGuard instance;
+    vesk::QtSettingsStore store;
+    vesk::QtSoundPlayer sound;
+    vesk::MainWindow window({instance, store, sound});
+    switch (window.StartUp()) {
+        case vesk::StartUpOutcome::AnotherInstance: return EXIT_SUCCESS;
+        case vesk::StartUpOutcome::RefusedTable: return EXIT_FAILURE;
+        case vesk::StartUpOutcome::Run: break;
+    }
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,186 @@
+#include "ui/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "ui/about_box.h"
+#include "ui/art.h"
+#include "ui/gauge_panel.h"
+#include "ui/new_record_dialog.h"
+#include "ui/play_area.h"
+#include "ui/status_box.h"
+#include "ui/twips_layout.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr int kFlightTimerMs = 100;
+
+QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
+
+QMessageBox::Icon ToQIcon(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information: return QMessageBox::Information;
+        case MessageIcon::Exclamation: return QMessageBox::Warning;
+        case MessageIcon::Critical: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+class MainWindow::FlightPause {
+public:
+    explicit FlightPause(MainWindow& window) : window_(window) {
+        if (window_.pauseDepth_++ == 0) window_.timer_->stop();
+    }
+    ~FlightPause() {
+        if (--window_.pauseDepth_ == 0 && window_.timerEnabled_) window_.timer_->start();
+    }
+    FlightPause(const FlightPause&) = delete;
+    FlightPause& operator=(const FlightPause&) = delete;
+
+private:
+    MainWindow& window_;
+};
+
+MainWindow::MainWindow(Platform platform, QWidget* parent)
+    : QMainWindow(parent),
+      instance_(platform.instance),
+      store_(platform.store),
+      face_(new MainWindowFace(this)),
+      timer_(new QTimer(this)),
+      infoAction_(nullptr) {
+    setWindowTitle(QStringLiteral("VESK"));
+    setWindowIcon(PlanetIcon());
+    // A fixed dialog-like frame: close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setCentralWidget(face_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(Px(132), Px(684));
+
+    // The one menu-bar item opens the about box itself; it has no menu.
+    infoAction_ = menuBar()->addAction(QStringLiteral("情報"));
+    infoAction_->setObjectName(QStringLiteral("info"));
+    connect(infoAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
+
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(kFlightTimerMs);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::FlightTimerTick);
+
+    flight_ = std::make_unique<FlightController>(FlightController::Platform{*this, *this, *this, platform.sound},
+                                                 table_, QCoreApplication::applicationDirPath().toStdU16String());
+
+    const MainWindowControls& controls = face_->Controls();
+    connect(controls.start, &QPushButton::clicked, this, [this] { flight_->StartFlight(); });
+    for (int index = 0; index < 2; ++index) {
+        connect(controls.engine[index], &QPushButton::clicked, this, [this, index] { flight_->SwitchEngine(index); });
+    }
+    // Clicking the level already selected resets the flight too.
+    connect(controls.levelGroup, &QButtonGroup::idClicked, this, [this](int level) { flight_->SelectLevel(level); });
+}
+
+MainWindow::~MainWindow() = default;
+
+SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this}; }
+
+StartUpOutcome MainWindow::StartUp() { return vesk::StartUp(Session(), table_, *flight_); }
+
+void MainWindow::FlightTimerTick() { flight_->FlightTick(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ExitDecision decision;
+    {
+        FlightPause pause(*this);
+        decision = ConfirmExit(Session(), table_);
+    }
+    if (decision == ExitDecision::Close) {
+        timer_->stop();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void MainWindow::ShowAbout() {
+    FlightPause pause(*this);
+    AboutBox box(this);
+    box.exec();
+}
+
+MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) {
+    FlightPause pause(*this);
+    QString shown = QString::fromStdU16String(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const bool yesNo = buttons == MessageButtons::YesNo;
+    QMessageBox box(ToQIcon(icon), QStringLiteral("VESK"), shown,
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    const int answer = box.exec();
+    if (!yesNo) return MessageAnswer::Ok;
+    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+std::u16string MainWindow::AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) {
+    FlightPause pause(*this);
+    NewRecordDialog dialog(QString::fromStdU16String(congratulation), QString::fromStdU16String(scoreText), this);
+    dialog.exec();
+    return dialog.Name().toStdU16String();
+}
+
+float MainWindow::PlayAreaHeight() const { return static_cast<float>(Controls().playArea->height()); }
+
+float MainWindow::LanderTop() const { return Controls().playArea->Top(Sprite::Lander); }
+void MainWindow::SetLanderTop(float top) { Controls().playArea->SetTop(Sprite::Lander, top); }
+float MainWindow::LanderLeft() const { return Controls().playArea->Left(Sprite::Lander); }
+float MainWindow::LanderHeight() const { return Controls().playArea->Height(Sprite::Lander); }
+void MainWindow::SetLanderVisible(bool visible) { Controls().playArea->SetVisible(Sprite::Lander, visible); }
+
+void MainWindow::SetFlameTop(float top) { Controls().playArea->SetTop(Sprite::Flame, top); }
+void MainWindow::SetFlameVisible(bool visible) { Controls().playArea->SetVisible(Sprite::Flame, visible); }
+
+void MainWindow::SetWreckTop(float top) { Controls().playArea->SetTop(Sprite::Wreck, top); }
+void MainWindow::SetWreckLeft(float left) { Controls().playArea->SetLeft(Sprite::Wreck, left); }
+void MainWindow::SetWreckVisible(bool visible) { Controls().playArea->SetVisible(Sprite::Wreck, visible); }
+
+void MainWindow::SetSurfaceTop(float top) { Controls().playArea->SetTop(Sprite::Surface, top); }
+float MainWindow::SurfaceHeight() const { return Controls().playArea->Height(Sprite::Surface); }
+
+void MainWindow::SetFuelGauge(float percent) { Controls().fuelGauge->setFillPercent(percent); }
+void MainWindow::SetFuelGaugeColour(Colour colour) { Controls().fuelGauge->setFillColour(ToQColor(colour)); }
+void MainWindow::SetMonitor(float percent) { Controls().monitor->setFillPercent(percent); }
+void MainWindow::SetSpeedGauge(float percent) { Controls().speedGauge->setFillPercent(percent); }
+void MainWindow::SetSpeedGaugeColour(Colour colour) { Controls().speedGauge->setFillColour(ToQColor(colour)); }
+
+void MainWindow::ClearStatus() { Controls().status->Clear(); }
+void MainWindow::PrintStatus(const std::u16string& line) {
+    Controls().status->Print(QString::fromStdU16String(line));
+}
+
+void MainWindow::SetTimerEnabled(bool enabled) {
+    timerEnabled_ = enabled;
+    if (!enabled) {
+        timer_->stop();
+    } else if (pauseDepth_ == 0 && !timer_->isActive()) {
+        timer_->start();  // START during a flight keeps the tick's rhythm
+    }
+}
+
+void MainWindow::SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) {
+    if (!IsLevel(level)) return;
+    Controls().holderNames[level]->setText(QString::fromStdU16String(name));
+    Controls().holderScores[level]->setText(QString::fromStdU16String(score));
+}
+
+}  // namespace vesk

@@ -1,0 +1,102 @@
+// The main window: the face of the game. It implements what the flight and
+// the start-up and exit sequences ask of a window, and forwards every click
+// and timer tick to them; it holds no game state of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "flight/flight_controller.h"
+#include "flight/flight_view.h"
+#include "flight/message_box.h"
+#include "flight/sound_player.h"
+#include "records/game_session.h"
+#include "records/high_score_table.h"
+#include "records/instance_guard.h"
+#include "records/record_name_prompt.h"
+#include "records/settings_store.h"
+#include "ui/main_window_layout.h"
+
+class QAction;
+class QTimer;
+
+namespace vesk {
+
+class MainWindow : public QMainWindow, public FlightView, public MessageBoxes, public RecordNamePrompt {
+public:
+    struct Platform {
+        InstanceGuard& instance;
+        SettingsStore& store;
+        SoundPlayer& sound;
+    };
+
+    explicit MainWindow(Platform platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Instance check, loading and verifying the records, the first flight
+    // readied. Run before the window is shown.
+    StartUpOutcome StartUp();
+
+    // The flight timer's handler, public so tests can tick without waiting.
+    void FlightTimerTick();
+
+    const FlightController& Flight() const { return *flight_; }
+    const HighScoreTable& Records() const { return table_; }
+    const MainWindowControls& Controls() const { return face_->Controls(); }
+    QTimer* FlightTimer() const { return timer_; }
+    QAction* InfoAction() const { return infoAction_; }
+
+    // FlightView
+    float PlayAreaHeight() const override;
+    float LanderTop() const override;
+    void SetLanderTop(float top) override;
+    float LanderLeft() const override;
+    float LanderHeight() const override;
+    void SetLanderVisible(bool visible) override;
+    void SetFlameTop(float top) override;
+    void SetFlameVisible(bool visible) override;
+    void SetWreckTop(float top) override;
+    void SetWreckLeft(float left) override;
+    void SetWreckVisible(bool visible) override;
+    void SetSurfaceTop(float top) override;
+    float SurfaceHeight() const override;
+    void SetFuelGauge(float percent) override;
+    void SetFuelGaugeColour(Colour colour) override;
+    void SetMonitor(float percent) override;
+    void SetSpeedGauge(float percent) override;
+    void SetSpeedGaugeColour(Colour colour) override;
+    void ClearStatus() override;
+    void PrintStatus(const std::u16string& line) override;
+    void SetTimerEnabled(bool enabled) override;
+    void SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) override;
+
+    // MessageBoxes: a modal QMessageBox titled "VESK". Virtual through the
+    // interface, so a test can stand in for the player.
+    MessageAnswer ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) override;
+
+    // RecordNamePrompt: the new-record dialog, modal.
+    std::u16string AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Holds the flight still while a box unrelated to it is open: the timer
+    // stops and restarts on the same flight when the box has closed.
+    class FlightPause;
+
+    SessionPlatform Session();
+    void ShowAbout();
+
+    InstanceGuard& instance_;
+    SettingsStore& store_;
+    MainWindowFace* face_;
+    QTimer* timer_;
+    QAction* infoAction_;
+    bool timerEnabled_ = false;  // as the flight last set it
+    int pauseDepth_ = 0;
+    HighScoreTable table_;
+    std::unique_ptr<FlightController> flight_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,181 @@
+#include "ui/main_window_layout.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/art.h"
+#include "ui/gauge_panel.h"
+#include "ui/play_area.h"
+#include "ui/status_box.h"
+#include "ui/twips_layout.h"
+
+namespace vesk {
+
+namespace {
+
+const QColor kFaceColour(0xC0, 0xFF, 0xFF);
+
+QString Name(const char* kind, int index) {
+    return QString::fromLatin1(kind) + QLatin1Char('_') + QString::number(index);
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& objectName, QRect geometry, const QString& text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(objectName);
+    button->setGeometry(geometry);
+    return button;
+}
+
+void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
+    const QFont minchoSmall = LayoutFont(kMinchoFamily, 9);
+
+    AddLabel(face, QStringLiteral("Label2"), TwipsRect(0, 48, 4152, 312),
+             QStringLiteral("ザンテオゲーム (Ver 1.00)"), LayoutFont(kMinchoFamily, 12, true),
+             {QColor(0x80, 0xFF, 0x80), {}, true, false});
+
+    controls.playArea = new PlayArea(face);
+    controls.playArea->setObjectName(QStringLiteral("Picture1"));
+    controls.playArea->setGeometry(TwipsRect(48, 384, 4092, 4872));
+
+    auto* planet = new ArtImage(QStringLiteral("planet.svg"), face);
+    planet->setObjectName(QStringLiteral("Image4"));
+    planet->setGeometry(TwipsRect(48, 5400, 384, 384));
+
+    controls.engine[0] = AddButton(face, Name("Command2", 0), TwipsRect(768, 5328, 732, 312), QStringLiteral("ON"));
+    controls.engine[1] = AddButton(face, Name("Command2", 1), TwipsRect(1824, 5328, 732, 312), QStringLiteral("OFF"));
+    AddLabel(face, Name("Label1", 2), TwipsRect(864, 5712, 1752, 192), QStringLiteral("ロケット推進装置"), minchoSmall,
+             {kFaceColour, {}, true, false});
+    controls.start = AddButton(face, QStringLiteral("Command1"), TwipsRect(2928, 5328, 972, 456), QStringLiteral("START"));
+}
+
+void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
+    auto* frame = new QGroupBox(QStringLiteral("LEVEL"), face);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(TwipsRect(4260, 48, 1452, 1500));
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, kFaceColour);
+    frame->setPalette(palette);
+    frame->setAutoFillBackground(true);
+
+    controls.levelGroup = new QButtonGroup(frame);
+    const QFont font = LayoutFont(kPGothicFamily, 10.8);
+    const QString captions[kLevelCount] = {QStringLiteral("初 級"), QStringLiteral("中 級"), QStringLiteral("上 級")};
+    for (int level = 0; level < kLevelCount; ++level) {
+        auto* option = new QRadioButton(captions[level], frame);
+        option->setObjectName(Name("SSOption1", level));
+        option->setGeometry(TwipsRect(240, 240 + 420 * level, 972, 252));
+        option->setFont(font);
+        controls.levelGroup->addButton(option, level);
+        controls.levels[level] = option;
+    }
+    controls.levels[kBeginner]->setChecked(true);
+}
+
+void AddInstruments(QWidget* face, MainWindowControls& controls) {
+    const QFont minchoSmall = LayoutFont(kMinchoFamily, 9);
+    const QFont serifSmall = LayoutFont(kSerifFamily, 9);
+    const LabelStyle caption{kFaceColour, {}, true, false};
+
+    controls.monitor = new GaugePanel(GaugePanel::FillStyle::WideningCircle, QColor(0x80, 0x40, 0x00),
+                                      QColor(0x40, 0x40, 0x40), face);
+    controls.monitor->setObjectName(QStringLiteral("SSPanel2"));
+    controls.monitor->setGeometry(TwipsRect(4320, 1620, 1392, 1212));
+    AddLabel(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QStringLiteral("月面モニター"), minchoSmall,
+             caption);
+
+    AddLabel(face, Name("Label3", 0), TwipsRect(5160, 3264, 612, 252), QStringLiteral("100%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 1), TwipsRect(5184, 3948, 492, 252), QStringLiteral("50%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 2), TwipsRect(5268, 4668, 312, 252), QStringLiteral("0%"), serifSmall, caption);
+    controls.fuelGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0x00, 0x00, 0xFF),
+                                        QColor(0x80, 0xFF, 0xFF), face);
+    controls.fuelGauge->setObjectName(QStringLiteral("SSPanel1"));
+    controls.fuelGauge->setGeometry(TwipsRect(4620, 3300, 492, 1512));
+
+    controls.speedGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0xFF, 0xFF, 0x80),
+                                         QColor(0x00, 0xC0, 0xC0), face);
+    controls.speedGauge->setObjectName(QStringLiteral("SSPanel3"));
+    controls.speedGauge->setGeometry(TwipsRect(6240, 3300, 552, 1572));
+    AddLabel(face, Name("Label3", 3), TwipsRect(6900, 3264, 492, 252), QStringLiteral("Fast"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 4), TwipsRect(6912, 4668, 492, 252), QStringLiteral("Slow"), serifSmall, caption);
+
+    AddLabel(face, Name("Label1", 0), TwipsRect(4440, 4956, 1452, 192), QStringLiteral("残りエネルギー"), minchoSmall,
+             caption);
+    AddLabel(face, Name("Label1", 1), TwipsRect(6240, 4956, 912, 192), QStringLiteral("スピード"), minchoSmall,
+             caption);
+
+    controls.status = new StatusBox(QColor(0x00, 0xC0, 0x00), face);
+    controls.status->setObjectName(QStringLiteral("Picture2"));
+    controls.status->setGeometry(TwipsRect(5232, 5220, 1452, 348));
+    controls.status->setFont(LayoutFont(kSerifFamily, 15));
+    AddLabel(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QStringLiteral("月面基地からのメッセージ"),
+             LayoutFont(kMinchoFamily, 10.2), {QColor(0x80, 0xFF, 0xFF), {}, true, false});
+}
+
+void AddHighScores(QWidget* face, MainWindowControls& controls) {
+    const QFont serif = LayoutFont(kSerifFamily, 12);
+    AddLabel(face, Name("Label1", 6), TwipsRect(6000, 0, 1392, 312), QStringLiteral("High Score"), serif,
+             {QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0x00, 0x00), true, false});
+
+    // The rows were placed by hand, a few twips apart from each other.
+    struct Row {
+        QRect caption, nameTag, name, scoreTag, score;
+        QString captionText;
+    };
+    const Row rows[kLevelCount] = {
+        {TwipsRect(6432, 384, 636, 204), TwipsRect(5856, 624, 612, 252), TwipsRect(6480, 624, 1032, 252),
+         TwipsRect(5880, 912, 612, 252), TwipsRect(6480, 912, 912, 252), QStringLiteral("初  級")},
+        {TwipsRect(6432, 1320, 636, 216), TwipsRect(5880, 1500, 612, 252), TwipsRect(6480, 1500, 1032, 252),
+         TwipsRect(5904, 1800, 612, 252), TwipsRect(6480, 1800, 912, 252), QStringLiteral("中  級")},
+        {TwipsRect(6480, 2220, 684, 204), TwipsRect(5880, 2460, 612, 252), TwipsRect(6480, 2460, 1032, 252),
+         TwipsRect(5892, 2760, 612, 252), TwipsRect(6480, 2760, 912, 252), QStringLiteral("上  級")},
+    };
+    const QFont mincho = LayoutFont(kMinchoFamily, 12);
+    for (int level = 0; level < kLevelCount; ++level) {
+        const Row& row = rows[level];
+        AddLabel(face, Name("Label4", level), row.caption, row.captionText, LayoutFont(kMinchoFamily, 9),
+                 {kFaceColour, {}, false, false});
+        AddLabel(face, Name("Label5", level), row.nameTag, QStringLiteral("Name"), serif,
+                 {QColor(0x80, 0xFF, 0x80), {}, false, false});
+        controls.holderNames[level] = AddLabel(face, Name("Label7", level), row.name, QString(), mincho,
+                                               {QColor(0xFF, 0xFF, 0xFF), {}, false, true});
+        AddLabel(face, Name("Label6", level), row.scoreTag, QStringLiteral("Score"), serif,
+                 {QColor(0xFF, 0xFF, 0x80), {}, false, false});
+        controls.holderScores[level] = AddLabel(face, Name("Label8", level), row.score, QString(), serif,
+                                                {QColor(0x00, 0xFF, 0xFF), {}, true, true});
+    }
+}
+
+// A rectangle outline covering exactly width × height pixels.
+void DrawOutline(QPainter& painter, QRect rect) { painter.drawRect(rect.adjusted(0, 0, -1, -1)); }
+
+}  // namespace
+
+MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kMainWindowClientSize);
+    QPalette face = palette();
+    face.setColor(QPalette::Window, kFaceColour);
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    AddPlayAndEngine(this, controls_);
+    AddLevelSelector(this, controls_);
+    AddInstruments(this, controls_);
+    AddHighScores(this, controls_);
+}
+
+void MainWindowFace::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
+    DrawOutline(painter, TwipsRect(576, 5280, 2172, 540));    // engine buttons
+    DrawOutline(painter, TwipsRect(4368, 3228, 3192, 1860));  // the two gauges
+    DrawOutline(painter, TwipsRect(5820, 120, 1752, 3012));   // high scores
+    painter.drawLine(Px(6000), Px(3228), Px(6000), Px(5076));
+    painter.drawLine(Px(5820), Px(1200), Px(7560), Px(1200));
+    painter.drawLine(Px(5820), Px(2160), Px(7560), Px(2160));
+}
+
+}  // namespace vesk

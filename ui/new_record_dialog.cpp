@@ -1,0 +1,58 @@
+#include "ui/new_record_dialog.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "records/new_record.h"
+#include "ui/art.h"
+#include "ui/twips_layout.h"
+
+namespace vesk {
+
+NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& scoreText, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("VESK"));
+    setWindowIcon(PlanetIcon());
+    resize(Px(4224), Px(2016));
+    move(Px(1608), Px(2856));
+
+    const QFont bigSerif = LayoutFont(kSerifFamily, 13.2, true);
+    const QColor green(0x80, 0xFF, 0x80);
+    AddLabel(this, QStringLiteral("Label1_0"), TwipsRect(120, 180, 3975, 375), congratulation,
+             LayoutFont(kMinchoFamily, 13.2, true), {QColor(0xFF, 0xFF, 0x80), {}, true, false});
+    AddLabel(this, QStringLiteral("Label1_1"), TwipsRect(720, 780, 855, 315), QStringLiteral("Score"), bigSerif,
+             {green, {}, false, false});
+    AddLabel(this, QStringLiteral("Label1_3"), TwipsRect(1800, 780, 855, 315), scoreText, bigSerif,
+             {QColor(0x80, 0xFF, 0xFF), {}, true, false});
+    AddLabel(this, QStringLiteral("Label1_2"), TwipsRect(720, 1260, 855, 315), QStringLiteral("Name"), bigSerif,
+             {green, {}, false, false});
+    AddLabel(this, QStringLiteral("Label2"), TwipsRect(480, 1740, 2955, 195),
+             QStringLiteral("入力文字は半角７文字以内です。"), LayoutFont(kMinchoFamily, 9.6), {});
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Command1"));
+    ok->setGeometry(TwipsRect(3480, 780, 675, 315));
+    ok->setDefault(true);  // Enter in the name box is OK
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    name_ = new QLineEdit(this);
+    name_->setObjectName(QStringLiteral("Text1"));
+    name_->setGeometry(TwipsRect(1800, 1260, 1875, 405));
+    name_->setFont(LayoutFont(kMinchoFamily, 13.2));
+    name_->setMaxLength(kMaxNameLength);
+    QPalette white = name_->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    name_->setPalette(white);
+    name_->setFocus();
+
+    auto* planet = new ArtImage(QStringLiteral("planet.svg"), this);
+    planet->setGeometry(TwipsRect(60, 660, 384, 384));
+}
+
+QString NewRecordDialog::Name() const { return name_->text(); }
+
+void NewRecordDialog::reject() { accept(); }
+
+}  // namespace vesk

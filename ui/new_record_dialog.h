@@ -1,0 +1,29 @@
+// The new-record dialog: congratulates, shows the score and asks for a name
+// of at most seven code units. It only collects the name; the table is the
+// flight's business. However the dialog is closed, it counts as OK, so a new
+// score never stands beside the previous holder's name.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLineEdit;
+
+namespace vesk {
+
+class NewRecordDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    NewRecordDialog(const QString& congratulation, const QString& scoreText, QWidget* parent = nullptr);
+
+    QString Name() const;
+
+public slots:
+    void reject() override;  // Escape or the window manager: same as OK
+
+private:
+    QLineEdit* name_;
+};
+
+}  // namespace vesk

@@ -1,0 +1,40 @@
+#include "ui/twips_layout.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <cmath>
+
+namespace vesk {
+
+QFont LayoutFont(const QString& family, double points, bool bold) {
+    QFont font(family);
+    font.setPixelSize(static_cast<int>(std::lround(points * 120.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
+                 const QFont& font, const LabelStyle& style) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment((style.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    label->setIndent(0);
+    label->setMargin(0);
+    QPalette palette = label->palette();
+    if (style.background.isValid()) {
+        palette.setColor(QPalette::Window, style.background);
+        label->setAutoFillBackground(true);
+    }
+    if (style.text.isValid()) palette.setColor(QPalette::WindowText, style.text);
+    label->setPalette(palette);
+    if (style.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    return label;
+}
+
+}  // namespace vesk
