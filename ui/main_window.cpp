@@ -135,7 +135,7 @@ MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon ic
 std::u16string MainWindow::AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) {
     FlightPause pause(*this);
     NewRecordDialog dialog(QString::fromStdU16String(congratulation), QString::fromStdU16String(scoreText), this);
-    dialog.exec();
+    dialog.exec();  // however it closed, the name typed is the answer
     return dialog.Name().toStdU16String();
 }
 

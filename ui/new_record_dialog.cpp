@@ -53,6 +53,4 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
 
 QString NewRecordDialog::Name() const { return name_->text(); }
 
-void NewRecordDialog::reject() { accept(); }
-
 }  // namespace vesk

@@ -1,7 +1,8 @@
 // The new-record dialog: congratulates, shows the score and asks for a name
 // of at most seven code units. It only collects the name; the table is the
-// flight's business. However the dialog is closed, it counts as OK, so a new
-// score never stands beside the previous holder's name.
+// flight's business. Only OK and Enter are offered, but however the dialog
+// is closed (Escape, a window manager's close) the name typed is the answer,
+// so a new score never stands beside the previous holder's name.
 #pragma once
 
 #include <QDialog>
@@ -18,9 +19,6 @@ public:
     NewRecordDialog(const QString& congratulation, const QString& scoreText, QWidget* parent = nullptr);
 
     QString Name() const;
-
-public slots:
-    void reject() override;  // Escape or the window manager: same as OK
 
 private:
     QLineEdit* name_;

@@ -1,0 +1,369 @@
+// The real main window, offscreen, played through its buttons: the flight
+// reads back the layout it was drawn on, message boxes and the new-record
+// dialog are answered from inside their own event loops as a player would,
+// and the records go through a store double from one start to the next.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <functional>
+
+#include "core_fakes.h"
+#include "ui/about_box.h"
+#include "ui/gauge_panel.h"
+#include "ui/main_window.h"
+#include "ui/new_record_dialog.h"
+#include "ui/play_area.h"
+#include "ui/status_box.h"
+
+namespace vesk {
+namespace {
+
+using testing::FakeInstance;
+using testing::FakeSound;
+using testing::FakeStore;
+
+// Acts on modal windows as they open, one step per window, from inside the
+// window's own event loop. A window a step leaves open is closed, so a
+// failed expectation cannot hang the test.
+class ModalScript {
+public:
+    using Step = std::function<void(QWidget*)>;
+
+    ModalScript() {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start();
+    }
+    ~ModalScript() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never opened"; }
+
+    ModalScript& Then(Step step) {
+        steps_.push_back(std::move(step));
+        return *this;
+    }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == handled_) return;
+        handled_ = modal;
+        if (steps_.empty()) {
+            ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
+        } else {
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            step(modal);
+        }
+        if (handled_ && handled_->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(handled_.data())) dialog->done(0);
+        }
+    }
+
+    QTimer poll_;
+    std::deque<Step> steps_;
+    QPointer<QWidget> handled_;
+};
+
+// A message box step: checks the box and presses one of its buttons.
+ModalScript::Step Expect(QString text, QMessageBox::Icon icon, QMessageBox::StandardButton press,
+                         std::function<void()> whileOpen = {}) {
+    return [=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "expected a message box, got " << modal->metaObject()->className();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("VESK"));
+        EXPECT_EQ(box->text(), text);
+        EXPECT_EQ(box->icon(), icon);
+        const auto buttons = box->standardButtons();
+        if (press == QMessageBox::Ok) {
+            EXPECT_EQ(buttons, QMessageBox::Ok);
+        } else {
+            EXPECT_EQ(buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        if (whileOpen) whileOpen();
+        box->button(press)->click();
+    };
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+
+    // A window started up on the store and shown, as main() does it.
+    std::unique_ptr<MainWindow> Start() {
+        auto window = std::make_unique<MainWindow>(MainWindow::Platform{instance, store, sound});
+        EXPECT_EQ(window->StartUp(), StartUpOutcome::Run);
+        QTimer* timer = window->FlightTimer();
+        EXPECT_EQ(timer->interval(), 100);
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+        // The tests tick by hand; a real tick in some event loop would
+        // shift the count.
+        timer->setInterval(3600 * 1000);
+        window->show();
+        return window;
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    static float Velocity(const FlightState& s) { return s.BaseVelocity + s.Acceleration * s.ElapsedTime; }
+
+    FakeInstance instance;
+    FakeStore store;
+    FakeSound sound;
+};
+
+TEST_F(MainWindowTest, StartsReadyOnTheLayoutTheFlightIsTimedBy) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+
+    EXPECT_EQ(window->centralWidget()->size(), QSize(638, 495));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "the window must not be resizable";
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("VESK"));
+    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(window->InfoAction()->text(), QStringLiteral("情報"));
+    EXPECT_EQ(window->InfoAction()->menu(), nullptr);
+
+    EXPECT_EQ(c.playArea->geometry(), QRect(4, 32, 341, 406));
+    EXPECT_EQ(window->PlayAreaHeight(), 406.0f);
+    EXPECT_EQ(window->LanderLeft(), 150.0f);
+    EXPECT_EQ(window->LanderTop(), 0.0f);
+    EXPECT_EQ(window->LanderHeight(), 32.0f);
+    EXPECT_EQ(window->SurfaceHeight(), 70.0f);
+    EXPECT_EQ(c.playArea->Top(Sprite::Surface), 812.0f) << "the surface waits below the play area";
+    EXPECT_TRUE(c.playArea->IsVisible(Sprite::Lander));
+    EXPECT_FALSE(c.playArea->IsVisible(Sprite::Flame));
+    EXPECT_FALSE(c.playArea->IsVisible(Sprite::Wreck));
+
+    EXPECT_TRUE(c.levels[kBeginner]->isChecked());
+    EXPECT_EQ(c.fuelGauge->fillPercent(), 100.0f);
+    for (int level = 0; level < kLevelCount; ++level) {
+        EXPECT_EQ(c.holderNames[level]->text(), QStringLiteral("******"));
+        EXPECT_EQ(c.holderScores[level]->text(), QStringLiteral("0"));
+    }
+
+    QTimer* timer = window->FlightTimer();
+    EXPECT_FALSE(timer->isActive()) << "no timer while no flight flies";
+
+    // Positions are kept exactly as written, not snapped to pixels.
+    window->SetLanderTop(2.01f);
+    EXPECT_EQ(window->LanderTop(), 2.01f);
+    window->SetLanderTop(0);
+
+    Click(c.engine[0]);
+    EXPECT_FALSE(c.playArea->IsVisible(Sprite::Flame)) << "ON before START does nothing";
+    EXPECT_FALSE(timer->isActive());
+}
+
+TEST_F(MainWindowTest, CrashThroughTheButtonsShowsTheWreckAndItsMessage) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+
+    Click(c.start);
+    EXPECT_TRUE(window->FlightTimer()->isActive());
+    Click(c.engine[0]);
+    EXPECT_TRUE(c.playArea->IsVisible(Sprite::Flame));
+    Click(c.engine[1]);
+    EXPECT_FALSE(c.playArea->IsVisible(Sprite::Flame));
+
+    window->FlightTimerTick();
+    EXPECT_EQ(window->LanderTop(), 2.01f);
+    EXPECT_EQ(c.status->Lines(), QStringList{QStringLiteral(" Fast! Fast!")});
+
+    // Free fall from a 406-pixel play area: the 118th tick crosses the
+    // ground line and the 119th judges it.
+    ModalScript script;
+    script.Then(Expect(QStringLiteral("着陸失敗です\n着陸速度は計測不能です。\n(着陸速度は20未満です。)"),
+                       QMessageBox::Warning, QMessageBox::Ok, [&] {
+                           EXPECT_TRUE(c.playArea->IsVisible(Sprite::Wreck));
+                           EXPECT_FALSE(c.playArea->IsVisible(Sprite::Lander));
+                           EXPECT_EQ(c.playArea->Top(Sprite::Wreck), window->LanderTop());
+                           EXPECT_FALSE(window->FlightTimer()->isActive());
+                       }));
+    int tick = 1;
+    while (tick < 200 && window->LanderTop() < 374.0f) {
+        window->FlightTimerTick();
+        ++tick;
+        ASSERT_EQ(c.status->Lines().size(), 1) << "one status line at a time";
+    }
+    EXPECT_EQ(tick, 118);
+    window->FlightTimerTick();  // 119th: touchdown
+
+    EXPECT_TRUE(window->Flight().LastTouchdown().Crash);
+    EXPECT_FALSE(window->FlightTimer()->isActive());
+    EXPECT_EQ(window->LanderTop(), 0.0f);
+    EXPECT_FALSE(c.playArea->IsVisible(Sprite::Wreck));
+    EXPECT_TRUE(c.playArea->IsVisible(Sprite::Lander));
+    EXPECT_EQ(c.holderScores[kBeginner]->text(), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, LevelOptionsResetTheFlightEvenWhenAlreadySelected) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+
+    Click(c.levels[kIntermediate]);
+    EXPECT_EQ(window->Flight().State().CurrentLevel, kIntermediate);
+    EXPECT_EQ(c.fuelGauge->fillPercent(), 75.0f);
+
+    Click(c.start);
+    window->FlightTimerTick();
+    ASSERT_GT(window->LanderTop(), 0.0f);
+    Click(c.levels[kIntermediate]);
+    EXPECT_TRUE(c.levels[kIntermediate]->isChecked());
+    EXPECT_EQ(window->LanderTop(), 0.0f);
+    EXPECT_EQ(window->Flight().State().Started, 0);
+    EXPECT_FALSE(window->FlightTimer()->isActive());
+}
+
+TEST_F(MainWindowTest, AboutBoxAndDeclinedExitHoldTheFlightWhereItWas) {
+    auto window = Start();
+    Click(window->Controls().start);
+    for (int i = 0; i < 5; ++i) window->FlightTimerTick();
+    const float top = window->LanderTop();
+
+    {
+        ModalScript script;
+        script.Then([&](QWidget* modal) {
+            auto* about = qobject_cast<AboutBox*>(modal);
+            ASSERT_NE(about, nullptr);
+            EXPECT_EQ(about->windowTitle(), QStringLiteral("VESK"));
+            EXPECT_FALSE(window->FlightTimer()->isActive()) << "the flight pauses under the about box";
+            about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        });
+        window->InfoAction()->trigger();
+    }
+    EXPECT_TRUE(window->FlightTimer()->isActive());
+    EXPECT_EQ(window->LanderTop(), top);
+
+    {
+        ModalScript script;
+        script.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::No,
+                           [&] { EXPECT_FALSE(window->FlightTimer()->isActive()); }));
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->FlightTimer()->isActive());
+    EXPECT_EQ(window->LanderTop(), top);
+    EXPECT_TRUE(store.writtenKeys.empty());
+
+    window->FlightTimerTick();
+    EXPECT_GT(window->LanderTop(), top) << "the same flight carries on";
+}
+
+TEST_F(MainWindowTest, RecordLandingThroughTheDialogSurvivesAConfirmedExit) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+
+    {
+        ModalScript script;
+        script.Then([](QWidget* modal) {
+                  auto* box = qobject_cast<QMessageBox*>(modal);
+                  ASSERT_NE(box, nullptr);
+                  EXPECT_TRUE(box->text().startsWith(QStringLiteral("着陸成功です\n着陸速度は "))) << box->text().toStdString();
+                  EXPECT_EQ(box->icon(), QMessageBox::Information);
+                  box->button(QMessageBox::Ok)->click();
+              })
+            .Then([&](QWidget* modal) {
+                auto* dialog = qobject_cast<NewRecordDialog*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(),
+                          QStringLiteral("初級クラスの記録更新です。"));
+                EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("Label1_3"))->text(),
+                          QString::number(window->Flight().State().LastScore));
+                auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                QTest::keyClicks(name, QStringLiteral("  Ace  "));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+
+        // Fall freely, brake late, then let the lander sink in short hops: every
+        // switch re-bases on a whole pixel, so toggling at each tick would stall
+        // it in mid-air while the fuel burns.
+        Click(c.start);
+        int ticks = 0;
+        while (window->Flight().State().Started != 0 && ++ticks < 3000) {
+            const FlightState& s = window->Flight().State();
+            const float v = Velocity(s);
+            const float remaining = 374.0f - window->LanderTop();
+            if (s.EngineOn == 0 && v * v > 4 * std::max(remaining - 20, 0.0f) + 3.5f * 3.5f) Click(c.engine[0]);
+            if (s.EngineOn == 1 && v < 1) Click(c.engine[1]);
+            window->FlightTimerTick();
+        }
+    }
+    ASSERT_FALSE(window->Flight().LastTouchdown().Crash);
+    const std::int16_t score = window->Flight().State().LastScore;
+    EXPECT_GT(score, 0);
+    EXPECT_TRUE(window->findChildren<NewRecordDialog*>().isEmpty()) << "the dialog is gone once closed";
+
+    EXPECT_EQ(c.holderNames[kBeginner]->text(), QStringLiteral("Ace"));
+    EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(score));
+    EXPECT_EQ(c.holderNames[kIntermediate]->text(), QStringLiteral("******"));
+
+    // A confirmed exit writes all seven keys; the next start shows them.
+    {
+        ModalScript exit;
+        exit.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::Yes));
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(store.writtenKeys,
+              (std::vector<std::u16string>{u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"}));
+    EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
+    window.reset();
+
+    auto next = Start();
+    EXPECT_EQ(next->Controls().holderNames[kBeginner]->text(), QStringLiteral("Ace"));
+    EXPECT_EQ(next->Controls().holderScores[kBeginner]->text(), QString::number(score));
+    EXPECT_EQ(next->Records().Entries[kBeginner].Score, score);
+}
+
+TEST_F(MainWindowTest, NameBoxKeepsSevenCodeUnitsAndAnyCloseCountsAsOk) {
+    auto window = Start();
+    const struct {
+        const char* how;
+        QString typed;
+        std::function<void(NewRecordDialog*, QLineEdit*)> close;
+        std::u16string expected;
+    } cases[] = {
+        {"Enter", QStringLiteral("ABCDEFGH"), [](NewRecordDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); },
+         u"ABCDEFG"},
+        {"Escape", QStringLiteral("Bo b"), [](NewRecordDialog*, QLineEdit* e) { QTest::keyClick(e, Qt::Key_Escape); },
+         u"Bo b"},
+        {"window manager", QString(), [](NewRecordDialog* d, QLineEdit*) { d->close(); }, u"ぼくのなまえは"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ModalScript script;
+        script.Then([&](QWidget* modal) {
+            auto* dialog = qobject_cast<NewRecordDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            EXPECT_TRUE(name->text().isEmpty());
+            if (c.typed.isEmpty()) {
+                // Japanese arrives from the input method, a whole phrase at once.
+                QInputMethodEvent commit;
+                commit.setCommitString(QStringLiteral("ぼくのなまえはたろう"));
+                QApplication::sendEvent(name, &commit);
+            } else {
+                QTest::keyClicks(name, c.typed);
+            }
+            c.close(dialog, name);
+        });
+        EXPECT_EQ(window->AskRecordName(u"中級クラスの記録更新です。", u"93"), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace vesk
