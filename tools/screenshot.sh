@@ -9,7 +9,7 @@ set -eu
 build=${1:?usage: tools/screenshot.sh BUILD_DIR [OUTPUT.png]}
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${2:-$root/docs/screenshot.png}
-game=$(cd "$build" && pwd)/ui/vesk
+game=$(cd "$build" && pwd)/vesk
 [ -x "$game" ] || { echo "screenshot: no game at $game; build it first" >&2; exit 1; }
 for tool in xvfb-run xwininfo import; do
     command -v $tool >/dev/null || { echo "screenshot: needs $tool (packages xvfb, x11-utils, imagemagick)" >&2; exit 1; }
