@@ -1,19 +1,19 @@
-// Plays a WAV file through QtSoundPlayer the way a flight does and prints how
-// long each Play call took:
+// Plays a WAV file through the game's sound module the way a flight does and
+// prints how long loading it and each Play call took:
 //   play_sound_probe FILE.wav TIMES GAP_MS
 // plays FILE TIMES times, GAP_MS apart, with the event loop running so the
-// clip can sound, then plays a file that does not exist. Exits 0 unless
-// something crashed or hung.
+// clip can sound, then plays a file that does not exist, and plays through a
+// module that does not exist. Exits 0 unless something crashed or hung.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/qt_sound_player.h"
+#include "ui/deferred_sound_player.h"
 
 namespace {
 
-double TimedPlay(vesk::QtSoundPlayer& player, const QString& path) {
+double TimedPlay(vesk::SoundPlayer& player, const QString& path) {
     QElapsedTimer clock;
     clock.start();
     player.Play(path.toStdU16String());
@@ -40,8 +40,9 @@ int main(int argc, char** argv) {
 
     QElapsedTimer clock;
     clock.start();
-    vesk::QtSoundPlayer player;
-    std::printf("construct_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
+    vesk::DeferredSoundPlayer player(QStringLiteral(VESK_SOUND_MODULE));
+    player.Load();
+    std::printf("load_ms %.3f\n", double(clock.nsecsElapsed()) / 1e6);
 
     for (int i = 1; i <= times; ++i) {
         std::printf("play_ms %d %.3f\n", i, TimedPlay(player, wav));
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
     std::printf("missing_play_ms %.3f\n", TimedPlay(player, wav + QStringLiteral(".missing")));
     std::fflush(stdout);
     RunEventLoop(200);
+    vesk::DeferredSoundPlayer noModule(QStringLiteral(VESK_SOUND_MODULE) + QStringLiteral("-missing"));
+    std::printf("no_module_play_ms %.3f\n", TimedPlay(noModule, wav));
     std::printf("done\n");
     return 0;
 }

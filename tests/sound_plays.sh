@@ -1,7 +1,7 @@
 #!/bin/bash
 # The flight's sound really reaches the speakers: a private PulseAudio server
 # with a null sink, whose monitor is recorded while play_sound_probe plays the
-# clip through QtSoundPlayer. Then the same probe with no server at all must
+# clip through the game's sound module. Then the same probe with no server at all must
 # finish quietly.
 #   sound_plays.sh PROBE CLIP.wav
 # CLIP.wav is used when it exists, otherwise a generated tone. Exits 77

@@ -10,13 +10,18 @@ static void InitArtResources() { Q_INIT_RESOURCE(assets); }
 
 namespace vesk {
 
-QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
+namespace {
+
+QString ArtPath(const QString& file) {
     static const bool initialised = (InitArtResources(), true);
     (void)initialised;
+    return QStringLiteral(":/art/") + file;
+}
+
+QPixmap Render(QSvgRenderer& renderer, QSize size, qreal dpr) {
     const QSize devicePixels = (QSizeF(size) * dpr).toSize();
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/art/") + file);
     if (renderer.isValid()) {
         QPainter painter(&image);
         renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
@@ -26,11 +31,19 @@ QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
     return pixmap;
 }
 
+}  // namespace
+
+QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
+    QSvgRenderer renderer(ArtPath(file));
+    return Render(renderer, size, dpr);
+}
+
 QIcon PlanetIcon() {
+    // Parsed once, at the sizes title bars and task switchers ask for; every
+    // size more is start-up time.
+    QSvgRenderer renderer(ArtPath(QStringLiteral("planet.svg")));
     QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128}) {
-        icon.addPixmap(RenderArt(QStringLiteral("planet.svg"), QSize(side, side), 1.0));
-    }
+    for (int side : {16, 32, 48}) icon.addPixmap(Render(renderer, QSize(side, side), 1.0));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 // VESK: land on the moon. main only checks for a display, starts up the
 // records and the single-instance guard, and runs the window.
 #include <QApplication>
+#include <QPushButton>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
@@ -11,7 +12,7 @@
 #include "ui/lock_file_instance_guard.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
-#include "ui/qt_sound_player.h"
+#include "ui/deferred_sound_player.h"
 
 namespace {
 
@@ -60,8 +61,11 @@ int main(int argc, char** argv) {
 
     vesk::LockFileInstanceGuard instance;
     vesk::QtSettingsStore store;
-    vesk::QtSoundPlayer sound;
+    vesk::DeferredSoundPlayer sound(QApplication::applicationDirPath() + QStringLiteral("/vesk-sound"));
     vesk::MainWindow window({instance, store, sound});
+    // The sound is first needed a few ticks into a flight: load it on START,
+    // a click away from any tick.
+    QObject::connect(window.Controls().start, &QPushButton::clicked, [&sound] { sound.Load(); });
     switch (window.StartUp()) {
         case vesk::StartUpOutcome::AnotherInstance: return EXIT_SUCCESS;
         case vesk::StartUpOutcome::RefusedTable: return EXIT_FAILURE;

@@ -70,6 +70,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     move(Px(132), Px(684));
 
     // The one menu-bar item opens the about box itself; it has no menu.
+    // A face that has the kana and kanji, already loaded for the level
+    // buttons, rather than a fallback hunt through every installed font.
+    menuBar()->setFont(LayoutFont(kPGothicFamily, 9));
     infoAction_ = menuBar()->addAction(QStringLiteral("情報"));
     infoAction_->setObjectName(QStringLiteral("info"));
     connect(infoAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
