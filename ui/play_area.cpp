@@ -44,22 +44,25 @@ void PlayArea::SetVisible(Sprite sprite, bool visible) {
     update();
 }
 
-void PlayArea::RenderCaches(qreal dpr) {
-    starField_ = RenderArt(QStringLiteral("star_field.svg"), kStarFieldSize, dpr);
-    for (Image& image : images_) image.cache = RenderArt(image.file, image.size, dpr);
-}
-
 void PlayArea::paintEvent(QPaintEvent*) {
     const qreal dpr = devicePixelRatioF();
-    if (starField_.isNull() || starField_.devicePixelRatio() != dpr) RenderCaches(dpr);
+    if (starField_.isNull() || starField_.devicePixelRatio() != dpr) {
+        starField_ = RenderArt(QStringLiteral("star_field.svg"), kStarFieldSize, dpr);
+    }
 
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     painter.drawPixmap(0, 0, starField_);
-    for (const Image& image : images_) {
+    for (Image& image : images_) {
         if (!image.visible) continue;
-        painter.drawPixmap(QPointF(DeviceAligned(image.left, dpr), DeviceAligned(image.top, dpr)),
-                           image.cache);
+        const QPointF at(DeviceAligned(image.left, dpr), DeviceAligned(image.top, dpr));
+        if (!rect().intersects(QRectF(at, QSizeF(image.size)).toAlignedRect())) continue;
+        // Drawn on first sight: the surface, the flame and the wreck are all
+        // out of view when the window first shows.
+        if (image.cache.isNull() || image.cache.devicePixelRatio() != dpr) {
+            image.cache = RenderArt(image.file, image.size, dpr);
+        }
+        painter.drawPixmap(at, image.cache);
     }
 }
 

@@ -42,7 +42,6 @@ private:
 
     const Image& At(Sprite sprite) const { return images_[static_cast<int>(sprite)]; }
     Image& At(Sprite sprite) { return images_[static_cast<int>(sprite)]; }
-    void RenderCaches(qreal dpr);
 
     // In drawing order: the lander stands in front of the surface strip, so
     // at touchdown it sinks into the rock instead of being swallowed by it.
