@@ -10,9 +10,10 @@ QFont LayoutFont(const QString& family, double points, bool bold) {
     QFont font(family);
     font.setPixelSize(static_cast<int>(std::lround(points * 120.0 / 72.0)));
     font.setBold(bold);
-    // The fonts' own hinting: crisper at these small sizes, and it spares the
-    // auto-hinter a pass over every glyph of the large Japanese faces.
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // Unhinted: the IPA faces' own hinting breaks the long-vowel mark ー at
+    // these sizes, and the auto-hinter would first scan every glyph of the
+    // large Japanese faces, which shows in start-up time and memory.
+    font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
