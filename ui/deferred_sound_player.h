@@ -14,8 +14,8 @@ namespace vesk {
 
 class DeferredSoundPlayer : public SoundPlayer {
 public:
-    // modulePath: the sound module without its platform prefix and suffix,
-    // e.g. "<program dir>/vesk-sound".
+    // modulePath: the sound module's file, or its path without the platform
+    // prefix and suffix, e.g. "<program dir>/vesk-sound".
     explicit DeferredSoundPlayer(const QString& modulePath);
     ~DeferredSoundPlayer() override;
 

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/deferred_sound_player.h"
+#include "ui/program_files.h"
 
 namespace {
 
@@ -47,6 +48,10 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The desktop entry's id names the window too (WM_CLASS on X11, app_id on
+    // Wayland), so the desktop groups the window under the game's menu entry.
+    QApplication::setApplicationName(QStringLiteral(VESK_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VESK_APP_ID));
     previousHandler = qInstallMessageHandler(StartUpMessageHandler);
     QApplication app(argc, argv);
     qInstallMessageHandler(previousHandler);
@@ -61,7 +66,7 @@ int main(int argc, char** argv) {
 
     vesk::LockFileInstanceGuard instance;
     vesk::QtSettingsStore store;
-    vesk::DeferredSoundPlayer sound(QApplication::applicationDirPath() + QStringLiteral("/vesk-sound"));
+    vesk::DeferredSoundPlayer sound(vesk::SoundModulePath(QApplication::applicationDirPath()));
     vesk::MainWindow window({instance, store, sound});
     // The sound is first needed a few ticks into a flight: load it on START,
     // a click away from any tick.

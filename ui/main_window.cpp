@@ -16,6 +16,7 @@
 #include "ui/gauge_panel.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
+#include "ui/program_files.h"
 #include "ui/status_box.h"
 #include "ui/twips_layout.h"
 
@@ -82,8 +83,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     timer_->setInterval(kFlightTimerMs);
     connect(timer_, &QTimer::timeout, this, &MainWindow::FlightTimerTick);
 
+    const std::u16string clipDirectory = ClipDirectory(QCoreApplication::applicationDirPath()).toStdU16String();
     flight_ = std::make_unique<FlightController>(FlightController::Platform{*this, *this, *this, platform.sound},
-                                                 table_, QCoreApplication::applicationDirPath().toStdU16String());
+                                                 table_, clipDirectory);
 
     const MainWindowControls& controls = face_->Controls();
     connect(controls.start, &QPushButton::clicked, this, [this] { flight_->StartFlight(); });

@@ -1,0 +1,184 @@
+#!/usr/bin/env python3
+"""Works a game window on an X server the way a player does, through XTEST
+and the window manager's close request, for tests under Xvfb (no window
+manager there, so no pointer grabs or decorations get in the way).
+
+  x11_control.py windows NAME            viewable top-level windows so named,
+                                         one "ID X Y WIDTH HEIGHT" a line,
+                                         lowest in the stacking order first
+  x11_control.py wait NAME COUNT [SECS]  until exactly COUNT such windows
+                                         show (default 30 s), then as windows
+  x11_control.py click ID X Y            left click at X,Y inside window ID
+  x11_control.py key KEYSYM              press and release a key (e.g. Return)
+  x11_control.py close ID                ask window ID to close, as a close box does
+
+Needs only libX11 and libXtst, which Xvfb and the X utilities bring along.
+"""
+import ctypes
+import sys
+import time
+
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+
+Window = ctypes.c_ulong
+Atom = ctypes.c_ulong
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", Window), ("message_type", Atom),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = Window
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XQueryTree.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(Window), ctypes.POINTER(Window),
+                           ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint)]
+x11.XFetchName.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_void_p)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, Window, ctypes.POINTER(XWindowAttributes)]
+x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, Window, Window, ctypes.c_int, ctypes.c_int,
+                                      ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(Window)]
+x11.XInternAtom.restype = Atom
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+x11.XStringToKeysym.restype = ctypes.c_ulong
+x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+IS_VIEWABLE = 2
+CLIENT_MESSAGE = 33
+
+
+def open_display():
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("x11_control: cannot open the display")
+    return display
+
+
+def windows(display, name):
+    root = x11.XDefaultRootWindow(display)
+    root_return, parent = Window(), Window()
+    children = ctypes.POINTER(Window)()
+    count = ctypes.c_uint()
+    found = []
+    if not x11.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent),
+                          ctypes.byref(children), ctypes.byref(count)):
+        return found
+    for i in range(count.value):
+        window = children[i]
+        attributes = XWindowAttributes()
+        if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+            continue
+        if attributes.map_state != IS_VIEWABLE:
+            continue
+        title = ctypes.c_void_p()
+        if x11.XFetchName(display, window, ctypes.byref(title)) and title.value:
+            window_name = ctypes.string_at(title.value).decode("latin-1")
+            x11.XFree(title)
+            if window_name == name:
+                found.append((window, attributes.x, attributes.y, attributes.width, attributes.height))
+    if children:
+        x11.XFree(children)
+    return found
+
+
+def print_windows(found):
+    for window in found:
+        print(" ".join(str(value) for value in window))
+
+
+def click(display, window, x, y):
+    root = x11.XDefaultRootWindow(display)
+    root_x, root_y, child = ctypes.c_int(), ctypes.c_int(), Window()
+    x11.XTranslateCoordinates(display, window, root, x, y, ctypes.byref(root_x), ctypes.byref(root_y),
+                              ctypes.byref(child))
+    xtst.XTestFakeMotionEvent(display, -1, root_x.value, root_y.value, 0)
+    x11.XSync(display, 0)
+    time.sleep(0.05)
+    xtst.XTestFakeButtonEvent(display, 1, 1, 0)
+    x11.XSync(display, 0)
+    time.sleep(0.05)
+    xtst.XTestFakeButtonEvent(display, 1, 0, 0)
+    x11.XSync(display, 0)
+
+
+def key(display, keysym_name):
+    keysym = x11.XStringToKeysym(keysym_name.encode())
+    code = x11.XKeysymToKeycode(display, keysym)
+    if not keysym or not code:
+        sys.exit(f"x11_control: no key {keysym_name}")
+    xtst.XTestFakeKeyEvent(display, code, 1, 0)
+    x11.XSync(display, 0)
+    time.sleep(0.05)
+    xtst.XTestFakeKeyEvent(display, code, 0, 0)
+    x11.XSync(display, 0)
+
+
+def close(display, window):
+    event = XEvent()
+    event.xclient.type = CLIENT_MESSAGE
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    event.xclient.data[1] = 0  # CurrentTime
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XSync(display, 0)
+
+
+def main(args):
+    if not args:
+        sys.exit(__doc__)
+    display = open_display()
+    command, rest = args[0], args[1:]
+    if command == "windows" and len(rest) == 1:
+        print_windows(windows(display, rest[0]))
+    elif command == "wait" and len(rest) in (2, 3):
+        deadline = time.monotonic() + (float(rest[2]) if len(rest) == 3 else 30)
+        while True:
+            found = windows(display, rest[0])
+            if len(found) == int(rest[1]):
+                print_windows(found)
+                return
+            if time.monotonic() > deadline:
+                sys.exit(f"x11_control: {len(found)} windows named {rest[0]}, not {rest[1]}")
+            time.sleep(0.1)
+    elif command == "click" and len(rest) == 3:
+        click(display, int(rest[0]), int(rest[1]), int(rest[2]))
+    elif command == "key" and len(rest) == 1:
+        key(display, rest[0])
+    elif command == "close" and len(rest) == 1:
+        close(display, int(rest[0]))
+    else:
+        sys.exit(__doc__)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
