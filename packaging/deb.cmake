@@ -37,6 +37,16 @@ add_custom_target(vesk_package_docs ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# A stripped install (CPack's) also drops the compiler's notes, as Debian's
+# own strip step does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(elf ${VESK_INSTALL_GAMESDIR}/$<TARGET_FILE_NAME:vesk> ${VESK_INSTALL_MODULEDIR}/$<TARGET_FILE_NAME:vesk-sound>)
+      execute_process(COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment --remove-section=.note
+        \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${elf} COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()")
+
 # Directories as Debian wants them, whatever the umask of the one who builds.
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
   OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -11,6 +11,7 @@ manager there, so no pointer grabs or decorations get in the way).
   x11_control.py click ID X Y            left click at X,Y inside window ID
   x11_control.py key KEYSYM              press and release a key (e.g. Return)
   x11_control.py close ID                ask window ID to close, as a close box does
+  x11_control.py pixel ID X Y            the colour at X,Y in window ID, as #rrggbb
 
 Needs only libX11 and libXtst, which Xvfb and the X utilities bring along.
 """
@@ -67,11 +68,18 @@ x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 x11.XKeysymToKeycode.restype = ctypes.c_ubyte
 x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                          ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
 xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 
 IS_VIEWABLE = 2
+ALL_PLANES = 0xFFFFFFFF
+Z_PIXMAP = 2
 CLIENT_MESSAGE = 33
 
 
@@ -153,6 +161,14 @@ def close(display, window):
     x11.XSync(display, 0)
 
 
+def pixel(display, window, x, y):
+    image = x11.XGetImage(display, window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        sys.exit(f"x11_control: cannot read {x},{y} of window {window}")
+    # A 24-bit TrueColor screen, as Xvfb's: the pixel is 0xRRGGBB.
+    print(f"#{x11.XGetPixel(image, 0, 0) & 0xFFFFFF:06x}")
+
+
 def main(args):
     if not args:
         sys.exit(__doc__)
@@ -174,6 +190,8 @@ def main(args):
         click(display, int(rest[0]), int(rest[1]), int(rest[2]))
     elif command == "key" and len(rest) == 1:
         key(display, rest[0])
+    elif command == "pixel" and len(rest) == 3:
+        pixel(display, int(rest[0]), int(rest[1]), int(rest[2]))
     elif command == "close" and len(rest) == 1:
         close(display, int(rest[0]))
     else:

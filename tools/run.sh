@@ -15,6 +15,8 @@ packages=(
     libgtest-dev
     xvfb xauth x11-utils
     pulseaudio pulseaudio-utils sox
+    python3 imagemagick
+    desktop-file-utils appstream groff-base man-db dpkg-dev file lintian
 )
 
 install_missing() {
