@@ -2,7 +2,8 @@
 # The game installed by `cmake --install`, started from another working
 # directory, finds what it brought along relative to itself.
 #   installed_game.sh PREFIX plays BUILD_GAME
-#       it shows the same window as the build tree's game and plays the clip
+#       it shows the same window as the build tree's game, of the class the
+#       menu entry names, and plays the clip
 #   installed_game.sh PREFIX without-clip|without-module
 #       a copy of the install without the clip, or without the sound module,
 #       flies silently and exits normally
@@ -16,14 +17,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 play() {
-    bash "$here/play_game.sh" "$@"
-    local status=$?
+    bash "$here/play_game.sh" "$@" | tee "$work/play.log"
+    local status=${PIPESTATUS[0]}
     [ $status -eq 0 ] || exit $status
 }
 
 case $check in
     plays)
         play "$prefix/games/vesk" sound "$work/installed.png"
+        # The desktop groups the window under the menu entry by its class.
+        class=$(sed -n 's/^StartupWMClass=//p' "$prefix"/share/applications/*.desktop)
+        if ! grep -qx "window class: \"vesk\", \"$class\"" "$work/play.log"; then
+            echo "FAIL: the window's class is not the menu entry's StartupWMClass $class"
+            exit 1
+        fi
         play "$3" look "$work/build.png"
         # compare prints the number of differing pixels.
         differing=$(compare -metric AE "$work/installed.png" "$work/build.png" null: 2>&1)

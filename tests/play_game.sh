@@ -20,7 +20,7 @@ mode=$2
 shot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb python3 pulseaudio pactl pacat parec sox import; do
+for tool in Xvfb xprop python3 pulseaudio pactl pacat parec sox import; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -99,6 +99,8 @@ export DISPLAY=:$(head -n 1 "$work/display")
 game_pid=$!
 read -r window _ _ _ height < <(x wait VESK 1 30) || fail "the game window did not show"
 echo "window $window up; working directory $work/elsewhere"
+# What a desktop matches against the menu entry's StartupWMClass.
+echo "window class: $(xprop -id "$window" WM_CLASS | sed 's/^[^=]*= //')"
 # The 638 x 495 face fills the window under the menu bar: buttons are placed
 # from the window's bottom edge.
 click() { x click "$window" "$1" $((height - $2)); }
