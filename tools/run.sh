@@ -2,6 +2,7 @@
 # One entry point for a fresh Debian 12 machine:
 #   bash tools/run.sh play   install what is missing, build, start the game
 #   bash tools/run.sh test   install what is missing, build, run every test
+#                            (which also makes and checks the .deb)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
