@@ -56,6 +56,7 @@ struct FakeSound : SoundPlayer {
 struct FakeStore : SettingsStore {
     std::map<std::u16string, std::u16string> values;  // "application/section/key"
     std::vector<std::u16string> writtenKeys;
+    std::vector<std::u16string> readKeys;
     int reads = 0;
     bool commitFails = false;
 
@@ -65,6 +66,7 @@ struct FakeStore : SettingsStore {
     std::u16string Read(const std::u16string& a, const std::u16string& s, const std::u16string& k,
                         const std::u16string& fallback) override {
         ++reads;
+        readKeys.push_back(k);
         const auto found = values.find(Path(a, s, k));
         return found == values.end() ? fallback : found->second;
     }

@@ -45,6 +45,38 @@ TEST(ResetFlight, KeepsWhatOutlivesAFlight) {
     EXPECT_EQ(rig.view.speedGauge, 0);
 }
 
+TEST(ResetFlight, AfterARealFlightTheNextOneStartsClean) {
+    // Burnt down to a yellow, then a red fuel gauge, re-based well below the top.
+    const struct { int burnTicks; Colour colourBefore; } cases[] = {{160, kYellow}, {220, kRed}};
+    for (const auto& c : cases) {
+        FlightRig rig;
+        rig.flight.StartFlight();
+        for (int tick = 0; tick < 30; ++tick) rig.flight.FlightTick();
+        rig.flight.SwitchEngine(0);
+        for (int tick = 0; tick < c.burnTicks; ++tick) ASSERT_EQ(rig.flight.FlightTick(), TickOutcome::Stepped);
+        const FlightState& s = rig.flight.State();
+        ASSERT_GT(s.BaseTop, 50);
+        ASSERT_EQ(rig.view.fuelColour, c.colourBefore);
+        ASSERT_TRUE(rig.view.flameVisible);
+        ASSERT_NE(rig.view.speedGauge, 0);
+        ASSERT_EQ(s.EngineOn, 1);
+
+        rig.flight.ResetFlight();
+        EXPECT_EQ(s.BaseTop, 0) << c.burnTicks;
+        EXPECT_FALSE(rig.view.flameVisible) << c.burnTicks;
+        EXPECT_EQ(rig.view.fuelColour, kBlue) << c.burnTicks;
+        EXPECT_EQ(rig.view.speedGauge, 0) << c.burnTicks;
+        EXPECT_EQ(s.EngineOn, 0) << c.burnTicks;
+
+        // The next flight falls from the top like a first one and burns nothing.
+        rig.flight.StartFlight();
+        rig.flight.FlightTick();
+        EXPECT_EQ(rig.view.landerTop, 2.01f) << c.burnTicks;
+        EXPECT_EQ(s.Fuel, 250) << c.burnTicks;
+        EXPECT_EQ(rig.view.fuelGauge, 100) << c.burnTicks;
+    }
+}
+
 TEST(SwitchEngine, DoesNothingBeforeStart) {
     FlightRig rig;
     const FlightState before = rig.flight.State();
@@ -86,14 +118,17 @@ TEST(SwitchEngine, RebasesOnTheLanderTopRoundedHalfEven) {
     }
 }
 
-TEST(SwitchEngine, OnWithAnEmptyTankActsAsOff) {
-    FlightRig rig;
-    rig.flight.StartFlight();
-    rig.state().Fuel = 0;
-    rig.flight.SwitchEngine(0);
-    EXPECT_EQ(rig.flight.State().EngineOn, 0);
-    EXPECT_EQ(rig.flight.State().Acceleration, 2.0f);
-    EXPECT_FALSE(rig.view.flameVisible);
+TEST(SwitchEngine, OnWithAnEmptyTankActsAsOffButOneUnitStillLights) {
+    const struct { std::int16_t fuel; bool lit; } cases[] = {{0, false}, {1, true}};
+    for (const auto& c : cases) {
+        FlightRig rig;
+        rig.flight.StartFlight();
+        rig.state().Fuel = c.fuel;
+        rig.flight.SwitchEngine(0);
+        EXPECT_EQ(rig.flight.State().EngineOn, c.lit ? 1 : 0) << c.fuel;
+        EXPECT_EQ(rig.flight.State().Acceleration, c.lit ? -2.0f : 2.0f) << c.fuel;
+        EXPECT_EQ(rig.view.flameVisible, c.lit) << c.fuel;
+    }
 }
 
 TEST(SelectLevel, ResetsEvenTheCurrentLevelAndAbandonsTheFlight) {

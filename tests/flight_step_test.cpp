@@ -35,6 +35,10 @@ TEST(FlightStep, JudgesTheSpeedAtItsBoundaries) {
         {-2, 10, 0, u"     OK ?", kLightYellow},     // rising
         {-50, 100, 0, u"     OK ?", kLightYellow},   // rising past the scale: clipped, not over range
         {50, 100, 1, u" Fast! Fast!", kRed},
+        {20, 100, 0, u" Fast! Fast!", kRed},         // exactly 100 is on the scale
+        {19.9f, 99.5f, 0, u" Fast! Fast!", kRed},
+        {-19.9f, 99.5f, 0, u"     OK ?", kLightYellow},  // rising just under the scale: not clipped
+        {-0.01f, 0.05f, 0, u"     OK ?", kLightYellow},  // rising slowly: its size, never Good
     };
     for (const auto& c : cases) {
         FlightRig rig;
@@ -44,13 +48,15 @@ TEST(FlightStep, JudgesTheSpeedAtItsBoundaries) {
         s.Acceleration = 0;
         rig.flight.FlightTick();
         EXPECT_FLOAT_EQ(s.Speed, c.speed) << c.velocity;
-        if (c.speed == 20 || c.speed == 0) {
+        if (c.speed == 20 || c.speed == 0 || c.speed == 100) {
             EXPECT_EQ(s.Speed, c.speed) << "boundary must be exact";
         }
         EXPECT_EQ(s.SpeedOverRange, c.overRange) << c.velocity;
         EXPECT_EQ(rig.view.status, c.status) << c.velocity;
         EXPECT_EQ(rig.view.speedColour, c.colour) << c.velocity;
         EXPECT_EQ(rig.view.speedGauge, s.Speed) << c.velocity;
+        // Only Good ticks count towards the sound.
+        EXPECT_EQ(s.GoodTickCount, c.colour == kGreen ? 1 : 0) << c.velocity;
     }
 }
 
@@ -108,24 +114,52 @@ TEST(FlightStep, FuelGaugeColoursAndKeepsItsLastReadingWhileOff) {
     }
 }
 
-TEST(FlightStep, MonitorAndSurfaceFollowTheLander) {
+TEST(FlightStep, SpeedIsMeasuredInSinglePrecisionToTheLastBit) {
+    // Beginner with the engine lit before the first tick. At these ticks the
+    // same formula worked in double, or in another order, differs in the last
+    // bit.
     FlightRig rig;
     rig.flight.StartFlight();
-    FlightState& s = rig.state();
-    s.BaseVelocity = -10;  // above the play area
-    s.Acceleration = 0;
-    rig.flight.FlightTick();
-    EXPECT_EQ(rig.view.monitor, 0);
+    rig.flight.SwitchEngine(0);
+    std::vector<float> speeds{0};
+    for (int tick = 1; tick <= 40; ++tick) {
+        ASSERT_EQ(rig.flight.FlightTick(), TickOutcome::Stepped);
+        speeds.push_back(rig.flight.State().Speed);
+    }
+    EXPECT_EQ(speeds[2], 98.5f);
+    EXPECT_EQ(speeds[7], 93.5000458f);
+    EXPECT_EQ(speeds[40], 60.4999504f);
+}
 
-    FlightRig low;
-    low.flight.StartFlight();
-    low.state().BaseTop = 373;
-    low.state().BaseVelocity = 10;
-    low.state().Acceleration = 0;
-    low.flight.FlightTick();  // 374 passes 406 - 32
-    EXPECT_EQ(low.view.monitor, 100);
+TEST(FlightStep, MonitorShowsTheDescentRoundedDownWithinTheScale) {
+    const struct { std::int16_t baseTop; float velocity; float landerTop; float monitor; } cases[] = {
+        {0, -10, -1, 0},    // above the play area
+        {100, 0, 100, 26},  // 26.7 %
+        {373, 10, 374, 100},  // exactly on the line at 406 - 32
+        {373, 70, 380, 100},  // carried past the line: still 100
+    };
+    for (const auto& c : cases) {
+        FlightRig rig;
+        rig.flight.StartFlight();
+        FlightState& s = rig.state();
+        s.BaseTop = c.baseTop;
+        s.BaseVelocity = c.velocity;
+        s.Acceleration = 0;
+        rig.flight.FlightTick();
+        ASSERT_EQ(rig.view.landerTop, c.landerTop);
+        EXPECT_EQ(rig.view.monitor, c.monitor) << c.landerTop;
+    }
+}
+
+TEST(FlightStep, SurfaceRisesIntoViewAsTheLanderNearsTheLine) {
+    FlightRig rig;
+    rig.flight.StartFlight();
+    rig.state().BaseTop = 373;
+    rig.state().BaseVelocity = 10;
+    rig.state().Acceleration = 0;
+    rig.flight.FlightTick();  // 374 passes 406 - 32
     // 2 x 406 - 0.35 x 70 - 374 - 32: the strip's top 35 % shows as the lander's bottom reaches the edge.
-    EXPECT_FLOAT_EQ(low.view.surfaceTop, 381.5f);
+    EXPECT_FLOAT_EQ(rig.view.surfaceTop, 381.5f);
 }
 
 TEST(FlightStep, SoundPlaysOnTheSecondGoodTickThenEveryThirtiethAcrossFlights) {

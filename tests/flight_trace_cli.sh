@@ -24,6 +24,15 @@ good2=$(grep '"   Good"' <<<"$out" | sed -n 2p)
 [ "${good2##*,}" = 1 ] || fail "sound on the second Good tick: $good2"
 [ "$(grep -c ',1$' <<<"$out")" = 1 ] || fail "sound only once in this flight"
 
+# A crash after over-range ticks: the last tick measured its speed, so the
+# outcome carries that speed rounded down rather than "unmeasurable".
+out=$("$trace" 0 on@55 off@190) || fail "measured crash flight exited"
+[ "$(tail -n1 <<<"$out")" = "outcome,197,crash,25,-" ] || fail "measured crash outcome: $(tail -n1 <<<"$out")"
+lastTick=$(tail -n2 <<<"$out" | head -n1)
+[ "$(cut -d, -f4 <<<"$lastTick")" = 0 ] || fail "last tick before the crash still over range: $lastTick"
+[ "$(cut -d, -f3 <<<"$lastTick" | cut -d. -f1)" = 25 ] || fail "crash speed is not the last tick's: $lastTick"
+grep -q '^[0-9]*,[^,]*,100,1,' <<<"$out" || fail "measured crash flight never over range"
+
 # Bad arguments: status 2, a line and the usage on stderr, nothing on stdout.
 for args in "3" "" "x" "0 on@0" "0 up@3" "0 on@" "0 on@-1" "--height 32 0" "--height abc 0" "--height"; do
     # shellcheck disable=SC2086

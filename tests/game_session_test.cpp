@@ -46,6 +46,8 @@ TEST(StartUp, RefusesATableThatFailsItsCheckOrCannotBeOurs) {
         {u"HSL", u"100"},            // edited score
         {u"HSMN", u"cheater"},       // edited name
         {u"HSFlag", u"12345"},       // edited check
+        {u"HSFlag", u"8388609"},     // edited upward, one above the default's
+        {u"HSHN", u"ア"},            // a name whose digest lowers the computed value
         {u"HSH", u"70000"},          // beyond 16 bits
         {u"HSFlag", u"99999999999"},  // beyond 32 bits
     };

@@ -46,6 +46,31 @@ TEST(CheckValue, DigestCancelsPairs) {
     EXPECT_NE(NameDigest(u"あ"), NameDigest(u""));  // the high byte counts too
 }
 
+TEST(CheckValue, DigestTellsApartNamesThatDifferInOneBitOrByte) {
+    const struct { const char16_t* a; const char16_t* b; } cases[] = {
+        {u"cheats", u"******"},  // same length, all ASCII
+        {u"B", u"あ"},           // U+3042 shares its low byte with 'B'
+        {u"A", u"@"},            // bit 0
+    };
+    for (const auto& c : cases) EXPECT_NE(NameDigest(c.a), NameDigest(c.b)) << std::u16string(c.b).size();
+}
+
+// Every player's saved records carry these numbers: they must never change.
+TEST(CheckValue, StoredValuesArePinned) {
+    const struct { HighScoreEntry entries[kLevelCount]; std::int32_t check; } cases[] = {
+        {{{0, u"******"}, {0, u"******"}, {0, u"******"}}, 8388608},
+        {{{85, u"TAKU"}, {62, u"cheats"}, {41, u"Ken Ito"}}, 12256036},
+        {{{98, u"たろう"}, {77, u"ぼく 2"}, {3, u"ザンテオ"}}, 11223483},
+        {{{0, u""}, {-5, u"ア"}, {100, u"******"}}, 14882460},
+    };
+    EXPECT_EQ(DefaultHighScoreTable().CheckValue, cases[0].check);
+    for (const auto& c : cases) {
+        HighScoreTable table;
+        for (int level = 0; level < kLevelCount; ++level) table.Entries[level] = c.entries[level];
+        EXPECT_EQ(ComputeCheckValue(table), c.check);
+    }
+}
+
 TEST(CheckValue, ChangingAnyOneLevelChangesIt) {
     const HighScoreTable base = DefaultHighScoreTable();
     for (int level = 0; level < kLevelCount; ++level) {
@@ -87,7 +112,8 @@ TEST(Storage, EmptyStoreLoadsTheDefaultTable) {
 TEST(Storage, StoredScoreTexts) {
     const struct { const char16_t* text; std::int16_t score; } cases[] = {
         {u"85", 85}, {u"  85", 85}, {u"85.4", 85}, {u"85.5", 86}, {u"84.5", 84}, {u"", 0},
-        {u"abc", 0}, {u"-5", -5},   {u"+7", 7},    {u"85abc", 85}, {u"32767", 32767}, {u"-32768.5", -32768}};
+        {u"abc", 0}, {u"-5", -5},   {u"+7", 7},    {u"85abc", 85}, {u"32767", 32767}, {u"-32768.5", -32768},
+        {u"84.50000001", 85}, {u"85.49999999", 85}};
     for (const auto& c : cases) {
         FakeStore store;
         store.Game(u"HSM") = c.text;
@@ -95,6 +121,16 @@ TEST(Storage, StoredScoreTexts) {
         ASSERT_TRUE(LoadHighScores(store, table)) << std::u16string(c.text).size();
         EXPECT_EQ(table.Entries[1].Score, c.score);
     }
+}
+
+TEST(Storage, LoadReadsTheSevenKeysInTheOrderSaveWritesThem) {
+    FakeStore store;
+    HighScoreTable table;
+    ASSERT_TRUE(LoadHighScores(store, table));
+    EXPECT_EQ(store.readKeys,
+              (std::vector<std::u16string>{u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"}));
+    ASSERT_TRUE(SaveHighScores(store, table));
+    EXPECT_EQ(store.writtenKeys, store.readKeys);
 }
 
 TEST(Storage, NumbersThatDoNotFitTheirFieldAreReported) {

@@ -43,6 +43,7 @@ TEST(NumberTexts, BlankOnlyBeforeNonNegativeNumberText) {
     EXPECT_EQ(NumberText(-3), u"-3");
     EXPECT_EQ(IntegerText(85), u"85");
     EXPECT_EQ(IntegerText(-5), u"-5");
+    EXPECT_EQ(IntegerText(-1), u"-1");
     EXPECT_EQ(IntegerText(std::numeric_limits<std::int64_t>::min()), u"-9223372036854775808");
 }
 
@@ -51,7 +52,7 @@ TEST(ReadNumber, TakesTheNumberAtTheStart) {
         {u"", 0},       {u"abc", 0},   {u"  85", 85}, {u"85.4", 85.4}, {u"85.5", 85.5},
         {u"-5", -5},    {u"+7", 7},    {u"85abc", 85}, {u"-", 0},     {u"+-3", 0},
         {u".5", 0.5},   {u"7.", 7},    {u"\u3000" u"5", 0}, {u"1e3", 1}, {u"12 34", 12},
-        {u"-0.25x", -0.25},
+        {u"-0.25x", -0.25}, {u"*85", 0},   {u"(85", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << std::u16string(c.text).size();
 }

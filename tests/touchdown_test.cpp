@@ -65,6 +65,27 @@ TEST(Touchdown, CrashShowsTheWreckAndTheMeasuredSpeed) {
     EXPECT_TRUE(rig.namePrompt.asked.empty());
 }
 
+TEST(Touchdown, CrashAfterAFastStartIsWordedWithItsMeasuredSpeed) {
+    // Over the scale at first; ON at tick 55, OFF at 190, down at 25 units.
+    FlightRig rig;
+    rig.flight.StartFlight();
+    bool overRangeSeen = false;
+    int tick = 1;
+    for (;; ++tick) {
+        ASSERT_LT(tick, 400);
+        if (tick == 55) rig.flight.SwitchEngine(0);
+        if (tick == 190) rig.flight.SwitchEngine(1);
+        if (rig.flight.FlightTick() == TickOutcome::TouchedDown) break;
+        overRangeSeen = overRangeSeen || rig.flight.State().SpeedOverRange == 1;
+    }
+    EXPECT_TRUE(overRangeSeen);
+    EXPECT_EQ(tick, 197);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text, u"着陸失敗です\r\n着陸速度は 25です。\r\n(着陸速度は20未満です。)");
+    EXPECT_TRUE(rig.flight.LastTouchdown().Crash);
+    EXPECT_FALSE(rig.flight.LastTouchdown().Unmeasurable);
+}
+
 TEST(Touchdown, LandingScores) {
     const struct { float speed; std::int16_t score; const char16_t* text; } cases[] = {
         {0.3f, 98, u"着陸成功です\r\n着陸速度は 0です。"},
