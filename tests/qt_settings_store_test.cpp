@@ -72,7 +72,7 @@ TEST(QtSettingsStore, AbsentKeyGivesTheFallbackAndKeysAreCaseSensitive) {
     EXPECT_EQ(QtSettingsStore().Read(u"Fresh", u"vesk", u"HSL", u"0"), u"0");
 }
 
-TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
+TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSave) {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) junk.append(char((i * 7919 + i / 13) & 0xFF));
     const QByteArray bigName(1 << 20, 'x');
@@ -81,10 +81,13 @@ TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
         QByteArray file;
         std::u16string hsl;   // what HSL reads as; "<absent>" when the damage lost it
         std::u16string hsln;
+        bool unreadable = false;  // not text: kept aside, not written over
     };
     const std::vector<Case> cases = {
-        {"binary junk", junk, u"<absent>", u"<absent>"},
-        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"85", u"abc"},
+        {"binary junk", junk, u"<absent>", u"<absent>", true},
+        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"<absent>", u"<absent>", true},
+        {"UTF-16", QByteArray("\xFF\xFE[\0V\0E\0S\0K\0]\0\n\0", 16), u"<absent>", u"<absent>", true},
+        {"Shift_JIS", "[VESK]\nHSLN=\x83\x7E\x83\x69\x83\x7E\n", u"<absent>", u"<absent>", true},
         {"cut in the middle of a value", "[VESK]\nHSLN=ab\nHSL=8", u"8", u"ab"},
         {"cut in the section name", "[VES", u"<absent>", u"<absent>"},
         {"unterminated quote", "[VESK]\nHSL=85\nHSLN=\"abc\n", u"85", u"abc\n"},
@@ -97,17 +100,27 @@ TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::u16string app = u"Damaged" + Digits(++n);
-        ASSERT_TRUE(WriteFile(QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini")),
-                              c.file));
+        const QString file = QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini"));
+        ASSERT_TRUE(WriteFile(file, c.file));
         QtSettingsStore store;
         EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.hsl);
         EXPECT_EQ(store.Read(app, u"VESK", u"HSLN", u"<absent>"), c.hsln);
+        EXPECT_EQ(store.Unreadable(app), c.unreadable ? file.toStdU16String() : u"");
 
         store.Write(app, u"VESK", u"HSL", u"42");
         store.Write(app, u"VESK", u"HSLN", u" new ");
         EXPECT_TRUE(store.Commit());
         EXPECT_EQ(ReadFromDisk(app, u"HSL"), u"42");
         EXPECT_EQ(ReadFromDisk(app, u"HSLN"), u" new ");
+        const QString aside = QString::fromStdU16String(store.KeptAside());
+        if (c.unreadable) {
+            EXPECT_TRUE(aside.startsWith(file + QStringLiteral(".unreadable-"))) << aside.toStdString();
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.file) << "kept aside byte for byte";
+        } else {
+            EXPECT_TRUE(aside.isEmpty());
+        }
     }
 }
 
