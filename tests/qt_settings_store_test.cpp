@@ -2,7 +2,11 @@
 // a write that did not reach the disk.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ini_text.h"
 #include "ui/qt_settings_store.h"
 
 namespace {
@@ -46,7 +51,9 @@ public:
 TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
     const std::vector<std::u16string> values = {
         u"  lead", u"in ner", u"trail  ", u" a  b ", u"ミナミ", u"　全角　", u"山田 太郎 ", u"a,b", u"a, b",
-        u"", u"\"q\"", u"x=y", u";#", u"back\\slash", u"@Rect(1 2 3 4)", u"line\r\nbreak", u"-17"};
+        u"", u"\"q\"", u"x=y", u";#", u"back\\slash", u"@Rect(1 2 3 4)", u"line\r\nbreak", u"-17",
+        // Half characters: cut off at the end, alone inside, a low half first.
+        u"abcdef\xD83D", u"a\xD800" u"1b", u"\xDE00\xD83D", u"ab😀𠮷", u"nul\0" u"7"};
     QtSettingsStore store;
     for (size_t i = 0; i < values.size(); ++i) store.Write(u"TAV", u"VESK", u"K" + Digits(i), values[i]);
     ASSERT_TRUE(store.Commit());
@@ -147,6 +154,43 @@ TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     ASSERT_TRUE(QDir(dir).removeRecursively());
     ASSERT_TRUE(WriteFile(dir, "now a file"));
     EXPECT_FALSE(store.Commit());
+
+    // The fault goes away: the retry is reported as the success it is.
+    ASSERT_TRUE(QFile::remove(dir));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(QSettings(dir + QStringLiteral("/TAV.ini"), QSettings::IniFormat).value(QStringLiteral("VESK/HSL")),
+              QStringLiteral("85"));
+}
+
+TEST(QtSettingsStore, WritesTheFileByteForByteAsQSettingsWould) {
+    QTemporaryDir tmp;
+    const QString byQt = tmp.filePath(QStringLiteral("qt.ini"));
+    QMap<QString, QVariant> values = {
+        {QStringLiteral("VESK/HSL"), QStringLiteral("85")},
+        {QStringLiteral("VESK/HSLN"), QStringLiteral(" 山田 太郎 ")},
+        {QStringLiteral("VESK/HSMN"), QStringLiteral("a,b;c=d \"q\" \\ \t\x01" "9 \x7f ü 😀")},
+        {QStringLiteral("VESK/HSHN"), QStringLiteral("@at")},
+        {QStringLiteral("VESK/odd key ü/あ"), QStringLiteral("x")},
+        {QStringLiteral("Other/list"), QStringList{QStringLiteral("a"), QStringLiteral(" b"), QStringLiteral("@c")}},
+        {QStringLiteral("Other/empty list"), QStringList{}},
+        {QStringLiteral("Other/bytes"), QByteArray("\x00\x01xy\xff", 5)},
+        {QStringLiteral("Other/rect"), QRect(1, 2, 3, 4)},
+        {QStringLiteral("Other/size"), QSize(5, 6)},
+        {QStringLiteral("Other/point"), QPoint(7, 8)},
+        {QStringLiteral("Other/date"), QDate(2026, 12, 13)},
+        {QStringLiteral("Other/nul"), QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
+        {QStringLiteral("Other/nothing"), QVariant()},
+        {QStringLiteral("top"), QStringLiteral("no section")},
+        {QStringLiteral("general/x"), QStringLiteral("lower-case general")},
+    };
+    {
+        QSettings settings(byQt, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) settings.setValue(it.key(), it.value());
+    }
+    QFile file(byQt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vesk::IniText(values).toStdString(), file.readAll().toStdString());
 }
 
 }  // namespace
