@@ -5,7 +5,7 @@
 # lock file of another user in a shared place. For each: what the player is
 # told, and what is on disk afterwards (the old records or the new, never
 # less).
-#   records_faults.sh PROBE [FULL_DISK_SHIM]
+#   records_faults.sh PROBE FULL_DISK_SHIM
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
 # tmpfs in a user and mount namespace; where namespaces are not allowed, an
@@ -43,12 +43,18 @@ game() {
         XDG_CACHE_HOME="$case_dir/home/.cache" "$probe" "$@" 2>/dev/null
 }
 
-# The probe as a plain user: uid 1000 in a user namespace, which the kernel
-# maps onto whoever runs the tests, without root's capabilities.
+# The probe as a plain user: as root, uid 1000 in a user namespace, which
+# the kernel maps onto root without root's capabilities.
+if [ "$(id -u)" != 0 ]; then
+    as_plain_user=()
+elif unshare --user --map-user=1000 --map-group=1000 true 2>/dev/null; then
+    as_plain_user=(unshare --user --map-user=1000 --map-group=1000 --)
+else
+    as_plain_user=(none)
+fi
 plain_game() {
     env XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
-        XDG_CACHE_HOME="$case_dir/home/.cache" \
-        unshare --user --map-user=1000 --map-group=1000 -- "$probe" "$@" 2>/dev/null
+        XDG_CACHE_HOME="$case_dir/home/.cache" "${as_plain_user[@]}" "$probe" "$@" 2>/dev/null
 }
 
 readonly exit_prompt='box information: ザンテオゲームを終了します。'
@@ -66,15 +72,19 @@ full_disk_case() {
     cp "$cfg/TAV.ini" "$case_dir/before.ini"
     $fill
     local got
+    # Right after the first exit: the old file, or a new start (with a lock
+    # of its own) must find the new records.
+    mkdir -m 700 "$case_dir/run2"
     got=$(game start record 1 60 NEW exit \
-        sh "cmp -s '$case_dir/before.ini' '$cfg/TAV.ini' && echo old file intact || echo file changed" \
+        sh "cmp -s '$case_dir/before.ini' '$cfg/TAV.ini' && echo old file intact ||
+            XDG_RUNTIME_DIR='$case_dir/run2' '$probe' start" \
         sh "$free" exit)
     if [ "$(sed -n 3p <<<"$got")" = "exit: close" ]; then
         expect "$fill: saved whole at once" \
 "$old_table
 $exit_prompt
 exit: close
-file changed
+start: run 50:OLD 60:NEW 0:******
 $exit_prompt
 exit: close" "$got"
     else
@@ -116,26 +126,29 @@ work=$(mktemp -d)
 chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 
-# 1. A nearly full disk.
-if unshare -rm true 2>/dev/null; then
+# 1. A nearly full disk. VESK_FAULTS_WITHOUT_NAMESPACES=1 tries the shim here.
+if [ -z "${VESK_FAULTS_WITHOUT_NAMESPACES:-}" ] && unshare -rm true 2>/dev/null; then
     echo "full disk: a 64 KiB tmpfs in a user and mount namespace"
     unshare -rm bash "$self" --in-tiny-fs "$probe" "$work" || fail "full disk (tmpfs)"
 elif [ -n "$shim" ]; then
     echo "full disk: no namespaces here; writes fail through an LD_PRELOAD shim"
     setup
-    game_with_shim() { LD_PRELOAD=$shim VESK_FULL_MARK=$case_dir/full "$@"; }
-    probe_plain=$probe
-    probe="$case_dir/probe-with-shim"
-    printf '#!/bin/sh\nLD_PRELOAD=%s VESK_FULL_MARK=%s exec %s "$@"\n' "$shim" "$cfg/full" "$probe_plain" >"$probe"
+    real_probe=$probe
+    probe=$case_dir/probe-on-a-full-disk
+    printf '#!/bin/sh\nLD_PRELOAD=%s VESK_FULL_MARK=%s exec %s "$@"\n' "$shim" "$cfg/full" "$real_probe" >"$probe"
     chmod +x "$probe"
-    full_disk_case "touch $cfg/full" "rm $cfg/full"
-    probe=$probe_plain
+    fill_up() { touch "$cfg/full"; }
+    full_disk_case fill_up "rm $cfg/full"
+    probe=$real_probe
 else
     fail "full disk: neither namespaces nor the shim are available"
 fi
 
 # 2. A directory the player may not write: the exit fails and says so; after
 # the directory is made writable again the retry is reported as a success.
+if [ "${as_plain_user[0]:-}" = none ]; then
+    echo "skip: permission faults (root, and no user namespaces to drop it in)"
+else
 setup
 game start record 0 50 OLD exit >/dev/null
 cp "$cfg/TAV.ini" "$case_dir/before.ini"
@@ -150,6 +163,7 @@ exit: close" \
     "$(plain_game start record 2 70 NEW exit sh "chmod 755 '$cfg'" exit)"
 expect "read-only directory: the next start has the new records" \
     "start: run 50:OLD 0:****** 70:NEW" "$(game start)"
+fi
 
 # 3. A records file that exists but cannot be read: the player is told at
 # start and plays on; at the exit the file is kept aside under a dated name
@@ -168,6 +182,7 @@ start: run 0:****** 0:****** 0:******
 $exit_prompt
 box information: 読み込めなかった記録のファイルは、次の名前で残しました。|$aside
 exit: close" "$got"
+    [ -n "$aside" ] && chmod -R u+r "$aside"  # to compare it: mode 000 is kept too
     if [ -n "$aside" ] && diff -r "$case_dir/original" "$aside" >/dev/null; then
         ok "$what: kept aside whole as ${aside##*/}"
     else
@@ -191,7 +206,7 @@ make_no_permission() {
 }
 unreadable_case "a directory in place of the file" make_directory game
 unreadable_case "a UTF-16 file" make_utf16 game
-unreadable_case "a file without read permission" make_no_permission plain_game
+[ "${as_plain_user[0]:-}" = none ] || unreadable_case "a file without read permission" make_no_permission plain_game
 
 # 4. A name that holds a lone surrogate (a character cut in half, or one
 # stored so by hand) goes to disk and back unchanged, as does a whole emoji.
@@ -203,7 +218,7 @@ expect "names with lone surrogates come back as written" \
 # 5. A lock file of another user in a shared, sticky directory (live, or
 # stale and not ours to remove) never keeps the game from starting. Making
 # another user's file needs root.
-if [ "$(id -u)" = 0 ]; then
+if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
     for kind in live stale; do
         setup
         shared=$case_dir/shared
@@ -220,11 +235,11 @@ if [ "$(id -u)" = 0 ]; then
         chmod 644 "$shared/vesk.lock"
         got=$(env XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$shared" TMPDIR="$shared" HOME="$case_dir/home" \
             XDG_CACHE_HOME="$case_dir/home/.cache" \
-            unshare --user --map-user=1000 --map-group=1000 -- "$probe" start 2>/dev/null)
+            "${as_plain_user[@]}" "$probe" start 2>/dev/null)
         expect "another user's $kind lock in a shared directory" "start: run 0:****** 0:****** 0:******" "$got"
     done
 else
-    echo "skip: another user's lock file (making one needs root)"
+    echo "skip: another user's lock file (needs root and user namespaces)"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
