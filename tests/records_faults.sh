@@ -127,7 +127,8 @@ chmod 755 "$work"
 trap 'rm -rf "$work"' EXIT
 
 # 1. A nearly full disk. VESK_FAULTS_WITHOUT_NAMESPACES=1 tries the shim here.
-if [ -z "${VESK_FAULTS_WITHOUT_NAMESPACES:-}" ] && unshare -rm true 2>/dev/null; then
+if [ -z "${VESK_FAULTS_WITHOUT_NAMESPACES:-}" ] &&
+    unshare -rm sh -c 'mount -t tmpfs -o size=4k tmpfs "$1"' sh "$work" 2>/dev/null; then
     echo "full disk: a 64 KiB tmpfs in a user and mount namespace"
     unshare -rm bash "$self" --in-tiny-fs "$probe" "$work" || fail "full disk (tmpfs)"
 elif [ -n "$shim" ]; then
@@ -226,7 +227,7 @@ if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
         if [ $kind = live ]; then
             printf '%s\nvesk\nsome-other-host\n' "$$" >"$shared/vesk.lock"
         else
-            printf '999999\nvesk\n%s\n' "$(hostname)" >"$shared/vesk.lock"
+            printf '999999\nvesk\n%s\n' "$(uname -n)" >"$shared/vesk.lock"
         fi
         # Where Qt falls back when the runtime directory is not private.
         mkdir -p "$shared/runtime-$(getent passwd 1000 | cut -d: -f1)"
