@@ -12,6 +12,15 @@ const std::u16string kExitPrompt = u"ザンテオゲームを終了します。"
 // Saving failed: ask whether to leave anyway; No keeps the records in memory
 // so the exit can be tried again.
 const std::u16string kSaveFailed = u"記録を保存できませんでした。\r\n保存せずに終了しますか？";
+// A records file that is there but cannot be read: play on without it, and
+// keep it rather than write over it.
+std::u16string NotReadText(const std::u16string& where) {
+    return u"記録のファイルを読み込めませんでした。\r\n" + where +
+           u"\r\n記録なしで続けます。このファイルは、終了するときに名前を変えて残します。";
+}
+std::u16string KeptAsideText(const std::u16string& where) {
+    return u"読み込めなかった記録のファイルは、次の名前で残しました。\r\n" + where;
+}
 
 }  // namespace
 
@@ -25,6 +34,10 @@ StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightCo
         platform.messages.ShowMessage(kTableRefused, MessageIcon::Critical, MessageButtons::Ok);
         return StartUpOutcome::RefusedTable;
     }
+    const std::u16string unreadable = platform.store.Unreadable(kHighScoreApplication);
+    if (!unreadable.empty()) {
+        platform.messages.ShowMessage(NotReadText(unreadable), MessageIcon::Information, MessageButtons::Ok);
+    }
 
     ShowHighScores(table, platform.view);
     flight.ResetFlight();
@@ -37,7 +50,13 @@ ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table) {
         return ExitDecision::Stay;
     }
     table.CheckValue = ComputeCheckValue(table);
-    if (SaveHighScores(platform.store, table)) return ExitDecision::Close;
+    if (SaveHighScores(platform.store, table)) {
+        const std::u16string aside = platform.store.KeptAside();
+        if (!aside.empty()) {
+            platform.messages.ShowMessage(KeptAsideText(aside), MessageIcon::Information, MessageButtons::Ok);
+        }
+        return ExitDecision::Close;
+    }
 
     const MessageAnswer leave =
         platform.messages.ShowMessage(kSaveFailed, MessageIcon::Critical, MessageButtons::YesNo);

@@ -24,12 +24,15 @@ struct SessionPlatform {
     FlightView& view;
 };
 
-// Instance check, load, verify, show the table, ready the first flight.
+// Instance check, load, verify, show the table, ready the first flight. A
+// records file that is there but cannot be read is told of, and play goes on
+// without it.
 StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightController& flight);
 
 // For every close request of the main window. On Yes renews the check value
 // and saves; a save that fails is reported and the window stays unless the
-// player chooses to leave without saving.
+// player chooses to leave without saving. When the save had to keep an
+// unreadable records file aside, the player is told its new name.
 ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table);
 
 }  // namespace vesk

@@ -9,7 +9,7 @@ namespace vesk {
 
 namespace {
 
-const std::u16string kApplication = u"TAV";
+const std::u16string& kApplication = kHighScoreApplication;
 const std::u16string kSection = u"VESK";
 
 const std::u16string kScoreKeys[kLevelCount] = {u"HSL", u"HSM", u"HSH"};

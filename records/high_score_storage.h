@@ -6,6 +6,9 @@
 
 namespace vesk {
 
+// The application name the seven entries are stored under.
+inline const std::u16string kHighScoreApplication = u"TAV";
+
 // Reads HSL, HSM, HSH, HSFlag, HSLN, HSMN, HSHN in that order; an absent key
 // yields its default. Returns false when a stored number does not fit its
 // field, which this game never writes: such a table is to be refused.

@@ -16,8 +16,23 @@ public:
     virtual void Write(const std::u16string& application, const std::u16string& section,
                        const std::u16string& key, const std::u16string& value) = 0;
 
-    // Makes the writes so far durable; false when any of them failed.
+    // Makes the writes so far durable, all or nothing, and checks them by
+    // reading them back; false when anything did not reach the store as
+    // written. A failed commit changes nothing stored and may be retried.
     virtual bool Commit() = 0;
+
+    // Where the application's values are kept, when they exist there but
+    // could not be read (no permission, not text, not a file); empty when
+    // they were read or are absent. Such values read as absent, and a
+    // commit never writes over them: it first keeps them under a new name.
+    virtual std::u16string Unreadable(const std::u16string& application) {
+        static_cast<void>(application);
+        return {};
+    }
+
+    // The new name under which the last successful commit kept values it
+    // could not read; empty when it kept none.
+    virtual std::u16string KeptAside() { return {}; }
 };
 
 }  // namespace vesk

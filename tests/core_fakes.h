@@ -59,6 +59,8 @@ struct FakeStore : SettingsStore {
     std::vector<std::u16string> readKeys;
     int reads = 0;
     bool commitFails = false;
+    std::u16string unreadable;  // where the stored values could not be read
+    std::u16string keptAside;   // where a commit keeps them
 
     static std::u16string Path(const std::u16string& a, const std::u16string& s, const std::u16string& k) {
         return a + u"/" + s + u"/" + k;
@@ -75,7 +77,17 @@ struct FakeStore : SettingsStore {
         writtenKeys.push_back(k);
         values[Path(a, s, k)] = value;
     }
-    bool Commit() override { return !commitFails; }
+    bool Commit() override {
+        if (commitFails) return false;
+        lastKeptAside = unreadable.empty() ? std::u16string() : keptAside;
+        unreadable.clear();
+        return true;
+    }
+    std::u16string Unreadable(const std::u16string& application) override {
+        return application == u"TAV" ? unreadable : std::u16string();
+    }
+    std::u16string KeptAside() override { return lastKeptAside; }
+    std::u16string lastKeptAside;
 
     std::u16string& Game(const std::u16string& key) { return values[Path(u"TAV", u"VESK", key)]; }
 };

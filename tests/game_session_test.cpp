@@ -134,5 +134,39 @@ TEST(ConfirmExit, AFailedSaveIsNeverReportedAsSuccess) {
     EXPECT_EQ(ConfirmExit(rig.platform, rig.table), ExitDecision::Close);
 }
 
+TEST(StartUpAndExit, ARecordsFileThatCannotBeReadIsToldOfAndKeptAside) {
+    SessionRig rig;
+    rig.store.unreadable = u"/home/p/.config/TAV.ini";
+    rig.store.keptAside = u"/home/p/.config/TAV.ini.unreadable-20261213-220000";
+    ASSERT_EQ(rig.Start(), StartUpOutcome::Run);
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text,
+              u"記録のファイルを読み込めませんでした。\r\n/home/p/.config/TAV.ini\r\n"
+              u"記録なしで続けます。このファイルは、終了するときに名前を変えて残します。");
+    EXPECT_EQ(rig.messages.shown[0].icon, MessageIcon::Information);
+    EXPECT_EQ(rig.messages.shown[0].buttons, MessageButtons::Ok);
+    EXPECT_EQ(rig.view.rowNames[0], u"******");
+
+    // A failed save says only that; the file is still where it was.
+    rig.store.commitFails = true;
+    rig.messages.answers = {MessageAnswer::Yes, MessageAnswer::No};
+    EXPECT_EQ(ConfirmExit(rig.platform, rig.table), ExitDecision::Stay);
+    ASSERT_EQ(rig.messages.shown.size(), 3u);
+    EXPECT_EQ(rig.messages.shown[2].text, u"記録を保存できませんでした。\r\n保存せずに終了しますか？");
+
+    // The save that works says where the old file went.
+    rig.store.commitFails = false;
+    EXPECT_EQ(ConfirmExit(rig.platform, rig.table), ExitDecision::Close);
+    ASSERT_EQ(rig.messages.shown.size(), 5u);
+    EXPECT_EQ(rig.messages.shown[4].text, u"読み込めなかった記録のファイルは、次の名前で残しました。\r\n"
+                                          u"/home/p/.config/TAV.ini.unreadable-20261213-220000");
+    EXPECT_EQ(rig.messages.shown[4].icon, MessageIcon::Information);
+    EXPECT_EQ(rig.messages.shown[4].buttons, MessageButtons::Ok);
+
+    // Once replaced, later exits say nothing more.
+    EXPECT_EQ(ConfirmExit(rig.platform, rig.table), ExitDecision::Close);
+    EXPECT_EQ(rig.messages.shown.size(), 6u);
+}
+
 }  // namespace
 }  // namespace vesk

@@ -7,12 +7,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -28,6 +31,7 @@
 #include "ui/main_window.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
+#include "ui/qt_settings_store.h"
 #include "ui/status_box.h"
 
 namespace vesk {
@@ -363,6 +367,111 @@ TEST_F(MainWindowTest, NameBoxKeepsSevenCodeUnitsAndAnyCloseCountsAsOk) {
         });
         EXPECT_EQ(window->AskRecordName(u"中級クラスの記録更新です。", u"93"), c.expected);
     }
+}
+
+// A key press as a keyboard delivers a character outside the BMP: one event
+// whose text is both halves.
+void TypeCharacter(QLineEdit* box, const QString& character) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+    QApplication::sendEvent(box, &press);
+}
+
+TEST_F(MainWindowTest, NameBoxNeverTakesHalfACharacter) {
+    auto window = Start();
+    const QString smile = QStringLiteral("😀");
+    const QString yoshi = QStringLiteral("𠮷");
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> enter;
+        QString expected;
+    } cases[] = {
+        {"typed as 7th unit", [&](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("abcdef")); TypeCharacter(e, smile); },
+         QStringLiteral("abcdef")},
+        {"typed rare kanji as 7th unit",
+         [&](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("abcdef")); TypeCharacter(e, yoshi); }, QStringLiteral("abcdef")},
+        {"typed as 6th and 7th unit",
+         [&](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("abcde")); TypeCharacter(e, smile); },
+         QStringLiteral("abcde") + smile},
+        {"input method commit", [&](QLineEdit* e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral("ab") + smile + QStringLiteral("cd") + smile);
+             QApplication::sendEvent(e, &commit);
+         }, QStringLiteral("ab") + smile + QStringLiteral("cd")},
+        {"pasted", [&](QLineEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral("abcdef") + yoshi + QStringLiteral("x"));
+             e->paste();
+         }, QStringLiteral("abcdef")},
+        {"pasted in the middle", [&](QLineEdit* e) {
+             QTest::keyClicks(e, QStringLiteral("abcde"));
+             e->setCursorPosition(1);
+             e->insert(QStringLiteral("x") + smile);
+         }, QStringLiteral("axbcde")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        ModalScript script;
+        script.Then([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            ASSERT_NE(name, nullptr);
+            c.enter(name);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        EXPECT_EQ(QString::fromStdU16String(window->AskRecordName(u"初級クラスの記録更新です。", u"90")), c.expected);
+    }
+}
+
+// Brakes late and sinks in short hops until the flight is judged.
+void LandSoftly(MainWindow& window) {
+    const MainWindowControls& c = window.Controls();
+    QTest::mouseClick(c.start, Qt::LeftButton);
+    for (int ticks = 0; window.Flight().State().Started != 0 && ticks < 3000; ++ticks) {
+        const FlightState& s = window.Flight().State();
+        const float v = s.BaseVelocity + s.Acceleration * s.ElapsedTime;
+        const float remaining = 374.0f - window.LanderTop();
+        if (s.EngineOn == 0 && v * v > 4 * std::max(remaining - 20, 0.0f) + 3.5f * 3.5f) {
+            QTest::mouseClick(c.engine[0], Qt::LeftButton);
+        }
+        if (s.EngineOn == 1 && v < 1) QTest::mouseClick(c.engine[1], Qt::LeftButton);
+        window.FlightTimerTick();
+    }
+}
+
+// The whole road on the real settings file: an emoji typed as the 7th unit,
+// a confirmed exit, and a new start that accepts the table. The config
+// directory is the throwaway one of this test run.
+TEST_F(MainWindowTest, ANameCutBeforeAnEmojiSurvivesTheSettingsFile) {
+    QtSettingsStore disk;
+    auto window = std::make_unique<MainWindow>(MainWindow::Platform{instance, disk, sound});
+    ASSERT_EQ(window->StartUp(), StartUpOutcome::Run);
+    window->FlightTimer()->setInterval(3600 * 1000);
+    window->show();
+    {
+        ModalScript script;
+        script.Then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); })
+            .Then([](QWidget* modal) {
+                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                QTest::keyClicks(name, QStringLiteral("abcdef"));
+                TypeCharacter(name, QStringLiteral("😀"));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        LandSoftly(*window);
+    }
+    EXPECT_EQ(window->Controls().holderNames[kBeginner]->text(), QStringLiteral("abcdef"));
+    const std::int16_t score = window->Records().Entries[kBeginner].Score;
+    {
+        ModalScript exit;
+        exit.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::Yes));
+        EXPECT_TRUE(window->close());
+    }
+    window.reset();
+
+    // The next start is another process, as it is for the player: nothing
+    // cached in this one can answer for the file.
+    QProcess next;
+    next.start(QStringLiteral(VESK_RECORDS_PROBE), {QStringLiteral("start")});
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.readAllStandardOutput().toStdString(),
+              QStringLiteral("start: run %1:abcdef 0:****** 0:******\n").arg(score).toStdString());
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // a write that did not reach the disk.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -10,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/ini_text.h"
 #include "ui/qt_settings_store.h"
 
 namespace {
@@ -46,7 +51,9 @@ public:
 TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
     const std::vector<std::u16string> values = {
         u"  lead", u"in ner", u"trail  ", u" a  b ", u"ミナミ", u"　全角　", u"山田 太郎 ", u"a,b", u"a, b",
-        u"", u"\"q\"", u"x=y", u";#", u"back\\slash", u"@Rect(1 2 3 4)", u"line\r\nbreak", u"-17"};
+        u"", u"\"q\"", u"x=y", u";#", u"back\\slash", u"@Rect(1 2 3 4)", u"line\r\nbreak", u"-17",
+        // Half characters: cut off at the end, alone inside, a low half first.
+        u"abcdef\xD83D", u"a\xD800" u"1b", u"\xDE00\xD83D", u"ab😀𠮷", u"nul\0" u"7"};
     QtSettingsStore store;
     for (size_t i = 0; i < values.size(); ++i) store.Write(u"TAV", u"VESK", u"K" + Digits(i), values[i]);
     ASSERT_TRUE(store.Commit());
@@ -72,7 +79,7 @@ TEST(QtSettingsStore, AbsentKeyGivesTheFallbackAndKeysAreCaseSensitive) {
     EXPECT_EQ(QtSettingsStore().Read(u"Fresh", u"vesk", u"HSL", u"0"), u"0");
 }
 
-TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
+TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSave) {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) junk.append(char((i * 7919 + i / 13) & 0xFF));
     const QByteArray bigName(1 << 20, 'x');
@@ -81,10 +88,13 @@ TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
         QByteArray file;
         std::u16string hsl;   // what HSL reads as; "<absent>" when the damage lost it
         std::u16string hsln;
+        bool unreadable = false;  // not text: kept aside, not written over
     };
     const std::vector<Case> cases = {
-        {"binary junk", junk, u"<absent>", u"<absent>"},
-        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"85", u"abc"},
+        {"binary junk", junk, u"<absent>", u"<absent>", true},
+        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"<absent>", u"<absent>", true},
+        {"UTF-16", QByteArray("\xFF\xFE[\0V\0E\0S\0K\0]\0\n\0", 16), u"<absent>", u"<absent>", true},
+        {"Shift_JIS", "[VESK]\nHSLN=\x83\x7E\x83\x69\x83\x7E\n", u"<absent>", u"<absent>", true},
         {"cut in the middle of a value", "[VESK]\nHSLN=ab\nHSL=8", u"8", u"ab"},
         {"cut in the section name", "[VES", u"<absent>", u"<absent>"},
         {"unterminated quote", "[VESK]\nHSL=85\nHSLN=\"abc\n", u"85", u"abc\n"},
@@ -97,17 +107,27 @@ TEST(QtSettingsStore, DamagedFilesReadAsTextAndAreRepairedByTheNextSave) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::u16string app = u"Damaged" + Digits(++n);
-        ASSERT_TRUE(WriteFile(QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini")),
-                              c.file));
+        const QString file = QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini"));
+        ASSERT_TRUE(WriteFile(file, c.file));
         QtSettingsStore store;
         EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.hsl);
         EXPECT_EQ(store.Read(app, u"VESK", u"HSLN", u"<absent>"), c.hsln);
+        EXPECT_EQ(store.Unreadable(app), c.unreadable ? file.toStdU16String() : u"");
 
         store.Write(app, u"VESK", u"HSL", u"42");
         store.Write(app, u"VESK", u"HSLN", u" new ");
         EXPECT_TRUE(store.Commit());
         EXPECT_EQ(ReadFromDisk(app, u"HSL"), u"42");
         EXPECT_EQ(ReadFromDisk(app, u"HSLN"), u" new ");
+        const QString aside = QString::fromStdU16String(store.KeptAside());
+        if (c.unreadable) {
+            EXPECT_TRUE(aside.startsWith(file + QStringLiteral(".unreadable-"))) << aside.toStdString();
+            QFile kept(aside);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), c.file) << "kept aside byte for byte";
+        } else {
+            EXPECT_TRUE(aside.isEmpty());
+        }
     }
 }
 
@@ -134,6 +154,43 @@ TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     ASSERT_TRUE(QDir(dir).removeRecursively());
     ASSERT_TRUE(WriteFile(dir, "now a file"));
     EXPECT_FALSE(store.Commit());
+
+    // The fault goes away: the retry is reported as the success it is.
+    ASSERT_TRUE(QFile::remove(dir));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(QSettings(dir + QStringLiteral("/TAV.ini"), QSettings::IniFormat).value(QStringLiteral("VESK/HSL")),
+              QStringLiteral("85"));
+}
+
+TEST(QtSettingsStore, WritesTheFileByteForByteAsQSettingsWould) {
+    QTemporaryDir tmp;
+    const QString byQt = tmp.filePath(QStringLiteral("qt.ini"));
+    QMap<QString, QVariant> values = {
+        {QStringLiteral("VESK/HSL"), QStringLiteral("85")},
+        {QStringLiteral("VESK/HSLN"), QStringLiteral(" 山田 太郎 ")},
+        {QStringLiteral("VESK/HSMN"), QStringLiteral("a,b;c=d \"q\" \\ \t\x01" "9 \x7f ü 😀")},
+        {QStringLiteral("VESK/HSHN"), QStringLiteral("@at")},
+        {QStringLiteral("VESK/odd key ü/あ"), QStringLiteral("x")},
+        {QStringLiteral("Other/list"), QStringList{QStringLiteral("a"), QStringLiteral(" b"), QStringLiteral("@c")}},
+        {QStringLiteral("Other/empty list"), QStringList{}},
+        {QStringLiteral("Other/bytes"), QByteArray("\x00\x01xy\xff", 5)},
+        {QStringLiteral("Other/rect"), QRect(1, 2, 3, 4)},
+        {QStringLiteral("Other/size"), QSize(5, 6)},
+        {QStringLiteral("Other/point"), QPoint(7, 8)},
+        {QStringLiteral("Other/date"), QDate(2026, 12, 13)},
+        {QStringLiteral("Other/nul"), QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
+        {QStringLiteral("Other/nothing"), QVariant()},
+        {QStringLiteral("top"), QStringLiteral("no section")},
+        {QStringLiteral("general/x"), QStringLiteral("lower-case general")},
+    };
+    {
+        QSettings settings(byQt, QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it) settings.setValue(it.key(), it.value());
+    }
+    QFile file(byQt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vesk::IniText(values).toStdString(), file.readAll().toStdString());
 }
 
 }  // namespace

@@ -1,23 +1,51 @@
-// One game per user: a lock file in the user's runtime directory.
+// One game per user: a lock file in a directory no other user can write.
 #include "ui/lock_file_instance_guard.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
 
 namespace vesk {
 namespace {
 
-QString LockPath() {
-    // $XDG_RUNTIME_DIR is per user and emptied at log-out; Qt returns nothing
-    // when it is missing or not private, and then the temp dir serves.
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
-    return QDir(dir).filePath(QStringLiteral("vesk.lock"));
+// A directory (not a link to one) of this user that no one else may enter.
+bool IsPrivateDirectory(const QString& dir) {
+    struct stat info {};
+    if (dir.isEmpty() || ::lstat(QFile::encodeName(dir).constData(), &info) != 0) return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// <base>/vesk, made with mode 700 if it is not there yet.
+QString PrivateDirectoryIn(const QString& base) {
+    if (base.isEmpty() || !QDir::isAbsolutePath(base) || !QDir().mkpath(base)) return {};
+    const QString dir = QDir(base).filePath(QStringLiteral("vesk"));
+    if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST) return {};
+    return IsPrivateDirectory(dir) ? dir : QString();
 }
 
 }  // namespace
 
-LockFileInstanceGuard::LockFileInstanceGuard() : lock_(std::make_unique<QLockFile>(LockPath())) {
+QString InstanceLockPath() {
+    // Not Qt's RuntimeLocation: when $XDG_RUNTIME_DIR is unusable it falls
+    // back to /tmp/runtime-<user>, which another user can make first.
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!QDir::isAbsolutePath(dir) || !IsPrivateDirectory(dir)) {
+        dir = PrivateDirectoryIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    }
+    if (dir.isEmpty()) {
+        dir = PrivateDirectoryIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("vesk.lock"));
+}
+
+LockFileInstanceGuard::LockFileInstanceGuard() {
+    const QString path = InstanceLockPath();
+    if (path.isEmpty()) return;
+    lock_ = std::make_unique<QLockFile>(path);
     // Never stale by age: a game may run for hours. A lock whose process is
     // gone (a crash, SIGKILL) is still taken over, because QLockFile checks the
     // recorded PID before it looks at the age.
@@ -31,7 +59,7 @@ bool LockFileInstanceGuard::AnotherInstanceRunning() {
         decided_ = true;
         // Only a lock held by someone else means another game. A lock file that
         // cannot be written at all must not keep the player from playing.
-        another_ = !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError;
+        another_ = lock_ && !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError;
     }
     return another_;
 }

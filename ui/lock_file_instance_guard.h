@@ -1,12 +1,20 @@
-// One game per user: a lock file in the user's runtime directory.
+// One game per user: a lock file in a directory no other user can write.
 #pragma once
 
 #include <QLockFile>
+#include <QString>
 #include <memory>
 
 #include "records/instance_guard.h"
 
 namespace vesk {
+
+// Where the lock goes: $XDG_RUNTIME_DIR when it is a directory of this user
+// with mode 700; otherwise a "vesk" directory of mode 700 made in the
+// user's cache directory, or failing that in the config directory. Empty
+// when none of them is private: then there is no lock at all, since a lock
+// another user can create or hold would keep the player out.
+QString InstanceLockPath();
 
 class LockFileInstanceGuard : public InstanceGuard {
 public:
@@ -18,7 +26,7 @@ public:
     bool AnotherInstanceRunning() override;
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QLockFile> lock_;  // null when there is no private place
     bool decided_ = false;
     bool another_ = false;
 };

@@ -3,12 +3,41 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include "records/new_record.h"
 #include "ui/art.h"
 #include "ui/twips_layout.h"
 
 namespace vesk {
+namespace {
+
+// The box holds at most seven code units, and Qt cuts what is typed, pasted
+// or committed by an input method at the seventh, even inside a character
+// made of two (an emoji, a rare kanji such as 𠮷). What does not fit whole is
+// not taken: a half character left by the cut, or any other lone surrogate,
+// is dropped.
+class WholeCharacters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& text, int& cursor) const override {
+        for (qsizetype i = 0; i < text.size();) {
+            const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            if (pair) {
+                i += 2;
+            } else if (text.at(i).isSurrogate()) {
+                text.remove(i, 1);
+                if (cursor > i) --cursor;
+            } else {
+                ++i;
+            }
+        }
+        return Acceptable;
+    }
+};
+
+}  // namespace
 
 NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& scoreText, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
@@ -42,6 +71,7 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     name_->setGeometry(TwipsRect(1800, 1260, 1875, 405));
     name_->setFont(LayoutFont(kMinchoFamily, 13.2));
     name_->setMaxLength(kMaxNameLength);
+    name_->setValidator(new WholeCharacters(name_));
     QPalette white = name_->palette();
     white.setColor(QPalette::Base, Qt::white);
     name_->setPalette(white);

@@ -1,11 +1,14 @@
 // The per-user settings store over QSettings INI files.
 #include "ui/qt_settings_store.h"
 
-#include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringDecoder>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QVariant>
+
+#include "ui/file_replacement.h"
+#include "ui/ini_text.h"
 
 namespace vesk {
 namespace {
@@ -30,16 +33,36 @@ QString AsText(const QVariant& value) {
     }
 }
 
-// Whether the file on disk now holds every value in `written`, parsed afresh
-// from a copy: QSettings shares parsed files within the process, and its
-// cache still holds the values whose write failed.
-bool FileHolds(const QString& fileName, const QHash<QString, QString>& written) {
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("copy.ini"));
-    if (!dir.isValid() || !QFile::copy(fileName, copy)) return false;
-    const QSettings settings(copy, QSettings::IniFormat);
-    for (auto it = written.cbegin(); it != written.cend(); ++it) {
-        if (!settings.contains(it.key()) || AsText(settings.value(it.key())) != it.value()) return false;
+// Something is there, but not text QSettings would read as written.
+bool CannotRead(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return false;
+    if (!info.isFile()) return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return true;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) return true;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);  // decoding happens on conversion
+    return utf8.hasError();
+}
+
+QMap<QString, QVariant> ReadAll(QSettings& settings) {
+    QMap<QString, QVariant> values;
+    for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+    return values;
+}
+
+// Whether the file holds exactly `expected`, read by a QSettings of its own
+// (the file's name is new, so no cached copy can answer instead).
+bool Holds(const QString& fileName, const QMap<QString, QVariant>& expected) {
+    QSettings settings(fileName, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) return false;
+    const QMap<QString, QVariant> found = ReadAll(settings);
+    if (found.size() != expected.size()) return false;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+        const auto there = found.constFind(it.key());
+        if (there == found.cend() || there->typeId() != it->typeId() || *there != *it) return false;
     }
     return true;
 }
@@ -50,55 +73,62 @@ QtSettingsStore::QtSettingsStore() = default;
 QtSettingsStore::~QtSettingsStore() = default;
 
 QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) {
+    const auto found = files_.find(application);
+    if (found != files_.end()) return found->second;
     File& file = files_[application];
-    if (!file.settings) {
-        // Organisation only, no application part: the file is <config>/<name>.ini.
-        file.settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                    QString::fromStdU16String(application));
-    }
+    // Organisation only, no application part: the file is <config>/<name>.ini.
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QString::fromStdU16String(application));
+    file.path = settings.fileName();
+    file.unreadable = CannotRead(file.path);
+    if (!file.unreadable) file.stored = ReadAll(settings);
     return file;
 }
 
 std::u16string QtSettingsStore::Read(const std::u16string& application, const std::u16string& section,
                                      const std::u16string& key, const std::u16string& fallback) {
-    QSettings& settings = *Open(application).settings;
+    const File& file = Open(application);
     const QString path = Path(section, key);
-    if (!settings.contains(path)) return fallback;
-    return AsText(settings.value(path)).toStdU16String();
+    if (const auto written = file.written.constFind(path); written != file.written.cend()) {
+        return written->toStdU16String();
+    }
+    const auto stored = file.stored.constFind(path);
+    if (stored == file.stored.cend()) return fallback;
+    return AsText(*stored).toStdU16String();
 }
 
 void QtSettingsStore::Write(const std::u16string& application, const std::u16string& section,
                             const std::u16string& key, const std::u16string& value) {
     File& file = Open(application);
-    const QString path = Path(section, key);
-    const QString text = QString::fromStdU16String(value);
-    file.settings->setValue(path, text);
-    file.written.insert(path, text);
+    file.written.insert(Path(section, key), QString::fromStdU16String(value));
+    file.changed = true;
 }
 
 bool QtSettingsStore::Commit() {
+    keptAside_.clear();
     bool all = true;
     for (auto& [application, file] : files_) {
-        if (file.written.isEmpty()) continue;
-        QSettings& settings = *file.settings;
-        settings.sync();
-        bool ok = false;
-        switch (settings.status()) {
-            case QSettings::NoError:
-                ok = true;
-                break;
-            case QSettings::AccessError:
-                break;
-            case QSettings::FormatError:
-                // The first error sticks: damage found while reading the old
-                // file hides whether the new one was written, so look.
-                ok = FileHolds(settings.fileName(), file.written);
-                break;
+        if (!file.changed) continue;
+        QMap<QString, QVariant> content = file.stored;
+        for (auto it = file.written.cbegin(); it != file.written.cend(); ++it) content.insert(it.key(), it.value());
+        const Replacement done = ReplaceFile(file.path, IniText(content), file.unreadable,
+                                             [&content](const QString& written) { return Holds(written, content); });
+        if (!done.done) {
+            all = false;
+            continue;
         }
-        if (ok) file.written.clear();
-        all = all && ok;
+        if (!done.keptAside.isEmpty()) keptAside_ = done.keptAside;
+        file.unreadable = false;
+        file.stored = content;
+        file.changed = false;
     }
     return all;
 }
+
+std::u16string QtSettingsStore::Unreadable(const std::u16string& application) {
+    const File& file = Open(application);
+    return file.unreadable ? file.path.toStdU16String() : std::u16string();
+}
+
+std::u16string QtSettingsStore::KeptAside() { return keptAside_.toStdU16String(); }
 
 }  // namespace vesk

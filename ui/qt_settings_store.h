@@ -1,14 +1,15 @@
-// The per-user settings store over QSettings. Each application name is one
-// INI file in the user's config directory: "TAV" is $XDG_CONFIG_HOME/TAV.ini,
-// that is ~/.config/TAV.ini when XDG_CONFIG_HOME is not set. A section is an
-// INI group and a key an INI key, both case-sensitive.
+// The per-user settings store in QSettings' INI files. Each application name
+// is one INI file in the user's config directory: "TAV" is
+// $XDG_CONFIG_HOME/TAV.ini, that is ~/.config/TAV.ini when XDG_CONFIG_HOME is
+// not set. A section is an INI group and a key an INI key, both
+// case-sensitive. QSettings reads the files; the store writes them itself
+// (see Commit).
 #pragma once
 
-#include <QHash>
-#include <QSettings>
+#include <QMap>
 #include <QString>
+#include <QVariant>
 #include <map>
-#include <memory>
 
 #include "records/settings_store.h"
 
@@ -28,18 +29,29 @@ public:
     void Write(const std::u16string& application, const std::u16string& section,
                const std::u16string& key, const std::u16string& value) override;
 
-    // QSettings replaces each file through a temporary file and a rename, so
-    // a failed write leaves the old file whole.
+    // Writes each changed file whole, in QSettings' own format, beside the
+    // old one; reads it back and compares every value, and only then renames
+    // it over the old file. Any failure (a full disk, no permission, a value
+    // that would not read back) leaves the old file as it was.
     bool Commit() override;
+
+    // A file that is not a regular file, cannot be opened, or is not UTF-8
+    // text without NUL bytes (UTF-16, say) cannot be read.
+    std::u16string Unreadable(const std::u16string& application) override;
+    std::u16string KeptAside() override;
 
 private:
     struct File {
-        std::unique_ptr<QSettings> settings;
-        QHash<QString, QString> written;  // since the last commit, to verify
+        QString path;
+        bool unreadable = false;
+        QMap<QString, QVariant> stored;  // as read, by full key
+        QMap<QString, QString> written;  // every write of this run
+        bool changed = false;             // written since the last commit
     };
     File& Open(const std::u16string& application);
 
     std::map<std::u16string, File> files_;
+    QString keptAside_;
 };
 
 }  // namespace vesk

@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# The records under real faults, through records_probe (the game's start-up
+# and exit on the real store): a nearly full disk, a read-only directory, a
+# records file that cannot be read, a name holding half a character, and a
+# lock file of another user in a shared place. For each: what the player is
+# told, and what is on disk afterwards (the old records or the new, never
+# less).
+#   records_faults.sh PROBE FULL_DISK_SHIM
+# Permission faults run the probe as a plain user in a user namespace, since
+# root (as in CI) passes every permission check. The full disk is a tiny
+# tmpfs in a user and mount namespace; where namespaces are not allowed, an
+# LD_PRELOAD shim that fails writes with ENOSPC stands in for it.
+set -u
+
+probe=$1
+shim=${2:-}
+self=$(readlink -f "$0")
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+# Compares the probe's output with what the player must be told.
+expect() {
+    local what=$1 want=$2 got=$3
+    if [ "$got" = "$want" ]; then ok "$what"; else
+        fail "$what"
+        diff <(echo "$want") <(echo "$got") | sed 's/^/    /'
+    fi
+}
+
+# A fresh place for one case: config, runtime and home directories.
+setup() {
+    case_dir=$(mktemp -d "$work/case.XXXXXX")
+    cfg=$case_dir/config
+    mkdir -p "$cfg" "$case_dir/run" "$case_dir/home"
+    chmod 700 "$case_dir/run"
+    chmod 755 "$case_dir" "$case_dir/home"
+}
+
+game() {
+    env XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+        XDG_CACHE_HOME="$case_dir/home/.cache" "$probe" "$@" 2>/dev/null
+}
+
+# The probe as a plain user: as root, uid 1000 in a user namespace, which
+# the kernel maps onto root without root's capabilities.
+if [ "$(id -u)" != 0 ]; then
+    as_plain_user=()
+elif unshare --user --map-user=1000 --map-group=1000 true 2>/dev/null; then
+    as_plain_user=(unshare --user --map-user=1000 --map-group=1000 --)
+else
+    as_plain_user=(none)
+fi
+plain_game() {
+    env XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+        XDG_CACHE_HOME="$case_dir/home/.cache" "${as_plain_user[@]}" "$probe" "$@" 2>/dev/null
+}
+
+readonly exit_prompt='box information: ザンテオゲームを終了します。'
+readonly failed_box='box critical: 記録を保存できませんでした。|保存せずに終了しますか？'
+readonly old_table='start: run 50:OLD 0:****** 0:******'
+
+# The disk fills up between start and exit. With no room at all the exit
+# fails and says so, the old records stay, and once there is room again the
+# retry succeeds and is reported as such. With a page left (room for a lock
+# file, not for QSettings' temporary file) the save must either fail in the
+# same way or succeed whole.
+full_disk_case() {
+    local fill=$1 free=$2
+    game start record 0 50 OLD exit >/dev/null
+    cp "$cfg/TAV.ini" "$case_dir/before.ini"
+    $fill
+    local got
+    # Right after the first exit: the old file, or a new start (with a lock
+    # of its own) must find the new records.
+    mkdir -m 700 "$case_dir/run2"
+    got=$(game start record 1 60 NEW exit \
+        sh "cmp -s '$case_dir/before.ini' '$cfg/TAV.ini' && echo old file intact ||
+            XDG_RUNTIME_DIR='$case_dir/run2' '$probe' start" \
+        sh "$free" exit)
+    if [ "$(sed -n 3p <<<"$got")" = "exit: close" ]; then
+        expect "$fill: saved whole at once" \
+"$old_table
+$exit_prompt
+exit: close
+start: run 50:OLD 60:NEW 0:******
+$exit_prompt
+exit: close" "$got"
+    else
+        expect "$fill: told, old file kept, retry succeeds once there is room" \
+"$old_table
+$exit_prompt
+$failed_box
+exit: stay
+old file intact
+$exit_prompt
+exit: close" "$got"
+    fi
+    expect "$fill: the next start has the new records" "start: run 50:OLD 60:NEW 0:******" "$(game start)"
+}
+
+if [ "${1:-}" = --in-tiny-fs ]; then
+    # Inside the namespaces: $3 is the work directory, the tmpfs goes there.
+    probe=$2
+    work=$3
+    mkdir -p "$work/fs"
+    mount -t tmpfs -o size=64k tmpfs "$work/fs" || exit 99
+    fill_leaving_a_page() {
+        dd if=/dev/zero of="$cfg/../page" bs=4k count=1 status=none
+        dd if=/dev/zero of="$cfg/../filler" bs=4k status=none 2>/dev/null
+        rm "$cfg/../page"
+    }
+    fill_up() { dd if=/dev/zero of="$cfg/../filler" bs=1k status=none 2>/dev/null; }
+    for fill in fill_up fill_leaving_a_page; do
+        setup
+        rm -rf "$work/fs/"*
+        cfg=$work/fs/config
+        mkdir -p "$cfg"
+        full_disk_case $fill "rm $work/fs/filler"
+    done
+    exit $((failures > 0))
+fi
+
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
+
+# 1. A nearly full disk. VESK_FAULTS_WITHOUT_NAMESPACES=1 tries the shim here.
+if [ -z "${VESK_FAULTS_WITHOUT_NAMESPACES:-}" ] &&
+    unshare -rm sh -c 'mount -t tmpfs -o size=4k tmpfs "$1"' sh "$work" 2>/dev/null; then
+    echo "full disk: a 64 KiB tmpfs in a user and mount namespace"
+    unshare -rm bash "$self" --in-tiny-fs "$probe" "$work" || fail "full disk (tmpfs)"
+elif [ -n "$shim" ]; then
+    echo "full disk: no namespaces here; writes fail through an LD_PRELOAD shim"
+    setup
+    real_probe=$probe
+    probe=$case_dir/probe-on-a-full-disk
+    printf '#!/bin/sh\nLD_PRELOAD=%s VESK_FULL_MARK=%s exec %s "$@"\n' "$shim" "$cfg/full" "$real_probe" >"$probe"
+    chmod +x "$probe"
+    fill_up() { touch "$cfg/full"; }
+    full_disk_case fill_up "rm $cfg/full"
+    probe=$real_probe
+else
+    fail "full disk: neither namespaces nor the shim are available"
+fi
+
+# 2. A directory the player may not write: the exit fails and says so; after
+# the directory is made writable again the retry is reported as a success.
+if [ "${as_plain_user[0]:-}" = none ]; then
+    echo "skip: permission faults (root, and no user namespaces to drop it in)"
+else
+setup
+game start record 0 50 OLD exit >/dev/null
+cp "$cfg/TAV.ini" "$case_dir/before.ini"
+chmod 555 "$cfg"
+expect "read-only directory: told, old file kept, retry succeeds" \
+"$old_table
+$exit_prompt
+$failed_box
+exit: stay
+$exit_prompt
+exit: close" \
+    "$(plain_game start record 2 70 NEW exit sh "chmod 755 '$cfg'" exit)"
+expect "read-only directory: the next start has the new records" \
+    "start: run 50:OLD 0:****** 70:NEW" "$(game start)"
+fi
+
+# 3. A records file that exists but cannot be read: the player is told at
+# start and plays on; at the exit the file is kept aside under a dated name
+# and the player is told where.
+unreadable_case() {
+    local what=$1 make=$2 run=$3
+    setup
+    $make
+    local got
+    got=$($run start record 0 40 NEW exit)
+    local aside
+    aside=$(ls -d "$cfg"/TAV.ini.* 2>/dev/null | head -n1)
+    expect "$what: told at start and at exit" \
+"box information: 記録のファイルを読み込めませんでした。|$cfg/TAV.ini|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+box information: 読み込めなかった記録のファイルは、次の名前で残しました。|$aside
+exit: close" "$got"
+    [ -n "$aside" ] && chmod -R u+r "$aside"  # to compare it: mode 000 is kept too
+    if [ -n "$aside" ] && diff -r "$case_dir/original" "$aside" >/dev/null; then
+        ok "$what: kept aside whole as ${aside##*/}"
+    else
+        fail "$what: the unreadable file was not kept whole (aside: '${aside}')"
+    fi
+    expect "$what: the next start has the new records" "start: run 40:NEW 0:****** 0:******" "$(game start)"
+}
+
+make_directory() {
+    mkdir -p "$cfg/TAV.ini" && echo keep >"$cfg/TAV.ini/inside"
+    cp -r "$cfg/TAV.ini" "$case_dir/original"
+}
+make_utf16() {
+    printf '[VESK]\r\nHSL=85\r\nHSLN=ミナミ\r\n' | iconv -f UTF-8 -t UTF-16 >"$cfg/TAV.ini"
+    cp "$cfg/TAV.ini" "$case_dir/original"
+}
+make_no_permission() {
+    printf '[VESK]\nHSL=85\n' >"$cfg/TAV.ini"
+    cp "$cfg/TAV.ini" "$case_dir/original"
+    chmod 000 "$cfg/TAV.ini"
+}
+unreadable_case "a directory in place of the file" make_directory game
+unreadable_case "a UTF-16 file" make_utf16 game
+[ "${as_plain_user[0]:-}" = none ] || unreadable_case "a file without read permission" make_no_permission plain_game
+
+# 4. A name that holds a lone surrogate (a character cut in half, or one
+# stored so by hand) goes to disk and back unchanged, as does a whole emoji.
+setup
+game start record 0 50 'abcdef\uD83D' record 1 60 'x\uDE00y' record 2 70 'ab\uD83D\uDE00' exit >/dev/null
+expect "names with lone surrogates come back as written" \
+    'start: run 50:abcdef\uD83D 60:x\uDE00y 70:ab\uD83D\uDE00' "$(game start)"
+
+# 5. A lock file of another user in a shared, sticky directory (live, or
+# stale and not ours to remove) never keeps the game from starting. Making
+# another user's file needs root.
+if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
+    for kind in live stale; do
+        setup
+        shared=$case_dir/shared
+        mkdir -p "$shared"
+        if [ $kind = live ]; then
+            printf '%s\nvesk\nsome-other-host\n' "$$" >"$shared/vesk.lock"
+        else
+            printf '999999\nvesk\n%s\n' "$(uname -n)" >"$shared/vesk.lock"
+        fi
+        # Where Qt falls back when the runtime directory is not private.
+        mkdir -p "$shared/runtime-$(getent passwd 1000 | cut -d: -f1)"
+        chown -R 12345:12345 "$shared"
+        chmod 1777 "$shared"
+        chmod 644 "$shared/vesk.lock"
+        got=$(env XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$shared" TMPDIR="$shared" HOME="$case_dir/home" \
+            XDG_CACHE_HOME="$case_dir/home/.cache" \
+            "${as_plain_user[@]}" "$probe" start 2>/dev/null)
+        expect "another user's $kind lock in a shared directory" "start: run 0:****** 0:****** 0:******" "$got"
+    done
+else
+    echo "skip: another user's lock file (needs root and user namespaces)"
+fi
+
+[ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
+echo "all cases passed"

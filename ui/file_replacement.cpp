@@ -1,0 +1,123 @@
+#include "ui/file_replacement.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
+// Qt's QSaveFile is deliberately not used: in Qt 6.4 its commit() flushes the
+// buffered data while closing, ignores that flush failing (ENOSPC), and
+// renames the short or empty temporary file over the target while reporting
+// success. QSettings saves through it, which is how a nearly full disk used
+// to replace the records with an empty file.
+
+namespace vesk {
+namespace {
+
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+// The old file's mode, still readable and writable by its owner; or, for a
+// new file or one being kept aside, the mode the user's umask gives.
+mode_t ModeFor(const QByteArray& path, bool keepOld) {
+    struct stat old {};
+    if (!keepOld && ::stat(path.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
+        return (old.st_mode & 07777) | S_IRUSR | S_IWUSR;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Renames `from` to `to` only when nothing is at `to`.
+bool RenameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without RENAME_NOREPLACE: look first.
+    struct stat existing {};
+    if (::lstat(to.constData(), &existing) == 0 || errno != ENOENT) return false;
+    return ::rename(from.constData(), to.constData()) == 0;
+}
+
+// The old content under `path`.unreadable-<date>, with -2, -3... when taken.
+QString KeepAside(const QString& path) {
+    const QString stem = path + QStringLiteral(".unreadable-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? stem : stem + u'-' + QString::number(n);
+        if (RenameNoReplace(Native(path), Native(aside))) return aside;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+void SyncDirectory(const QString& dir) {
+    const int fd = ::open(Native(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Best effort: the rename is done either way, and reporting a failure
+    // here would call a save that is on disk a failed one.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepOld,
+                        const std::function<bool(const QString& writtenFile)>& check) {
+    // A symbolic link stays a link; the file it points to is replaced.
+    const QFileInfo link(path);
+    const QString target = link.isSymLink() ? link.symLinkTarget() : path;
+    const QFileInfo info(target);
+    const QString dir = info.absolutePath();
+    if (!QDir().mkpath(dir)) return {};
+
+    // Hidden, and unique per attempt; mkstemp creates it 0600 and O_EXCL.
+    QByteArray temp = Native(dir + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return {};
+    const bool written = ::fchmod(fd, ModeFor(Native(target), keepOld)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    const QString tempPath = QFile::decodeName(temp);
+    if (!written || !closed || !check(tempPath)) {
+        ::unlink(temp.constData());
+        return {};
+    }
+
+    Replacement result;
+    struct stat old {};
+    if (keepOld && ::lstat(Native(target).constData(), &old) == 0) {
+        result.keptAside = KeepAside(target);
+        if (result.keptAside.isEmpty()) {
+            ::unlink(temp.constData());
+            return {};
+        }
+    }
+    if (::rename(temp.constData(), Native(target).constData()) != 0) {
+        if (!result.keptAside.isEmpty()) ::rename(Native(result.keptAside).constData(), Native(target).constData());
+        ::unlink(temp.constData());
+        return {};
+    }
+    SyncDirectory(dir);
+    result.done = true;
+    return result;
+}
+
+}  // namespace vesk
