@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   bash tools/run.sh play   install what is missing, build, start the game
-#   bash tools/run.sh test   install what is missing, build, run every test
+#   bash tools/run.sh test   install what is missing, build, run every test,
+#                            then prove flights identical on i386 and arm64
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -13,6 +14,7 @@ packages=(
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
     libgtest-dev
+    g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user googletest
     xvfb xauth x11-utils
     pulseaudio pulseaudio-utils sox
 )
@@ -49,6 +51,8 @@ case "${1:-}" in
         install_missing
         build_all
         ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+        # The same flights, to the last bit, on i386 and arm64 under qemu.
+        bash tools/cross_check.sh "$build"
         ;;
     *)
         echo "usage: bash tools/run.sh play|test" >&2
