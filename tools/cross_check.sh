@@ -74,5 +74,6 @@ for arch in i386 arm64; do
         fi
     done
 done
+echo "== cross-check took ${SECONDS}s; each test run and each flight counts one"
 echo "cross-check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
