@@ -51,8 +51,11 @@ failed=0
 for arch in i386 arm64; do
     dir=$host/cross/$arch
     echo "== $arch: building core, tests and flight-trace"
+    # The host's optimisation (-O2) without its debug information, which
+    # changes no code and would cost a third of the build time.
     cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_WITH_UI=OFF >/dev/null
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
+        -DVESK_WITH_UI=OFF >/dev/null
     cmake --build "$dir" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
     echo "== $arch: core tests under qemu"
     if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"; then
