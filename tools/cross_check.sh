@@ -18,10 +18,10 @@ host_trace=$host/tools/flight-trace
 # Whole flights, as flight-trace arguments.
 flights=(
     "0" "1" "2"                          # free fall at each level
-    "--height 33 0"                      # touchdown on the first tick
-    "--height 3000 2"                    # a fall long enough to pass the speed gauge's end
+    "--height 33 0"                      # past the ground line on the first tick
+    "--height 3000 2"                    # a long fall from far above the ground
     "0 on@55 off@195"                    # one long burn that lands
-    "2 on@1"                             # burns the tank dry, then falls
+    "2 on@1"                             # climbs, burns the tank dry, then falls
     "--height 150 1 on@3 on@4 off@9 off@10 on@12 off@30"   # repeated presses
 )
 # Many presses at several heights: pseudo-random, but the same every run.
