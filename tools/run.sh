@@ -2,27 +2,33 @@
 # One entry point for a fresh Debian 12 machine:
 #   bash tools/run.sh play   install what is missing, build, start the game
 #   bash tools/run.sh test   install what is missing, build, run every test
-#                            (which also makes and checks the .deb)
+#                            (which also makes and checks the .deb), then
+#                            prove flights identical on i386 and arm64
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 build=build
 
-# Everything the build, the game and the tests need.
+# What the build and the game need.
 packages=(
     cmake g++ make
     qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
     libgtest-dev
-    xvfb xauth x11-utils
+    xvfb xauth
+)
+# What only the tests need, so a player is spared the download.
+test_packages=(
+    x11-utils
     pulseaudio pulseaudio-utils sox
     python3 imagemagick
     desktop-file-utils appstream groff-base man-db dpkg-dev file lintian
+    g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user googletest
 )
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -40,7 +46,7 @@ build_all() {
 
 case "${1:-}" in
     play)
-        install_missing
+        install_missing "${packages[@]}"
         build_all
         if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
             echo "No display here: starting the game on a virtual one (xvfb-run)." >&2
@@ -49,9 +55,11 @@ case "${1:-}" in
         exec "$build/vesk"
         ;;
     test)
-        install_missing
+        install_missing "${packages[@]}" "${test_packages[@]}"
         build_all
         ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+        # The same flights, to the last bit, on i386 and arm64 under qemu.
+        bash tools/cross_check.sh "$build"
         ;;
     *)
         echo "usage: bash tools/run.sh play|test" >&2
