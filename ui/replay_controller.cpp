@@ -75,7 +75,8 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     UpdateActions();
 }
 
-ReplayController::~ReplayController() { flight_.SetObserver(nullptr); }
+// Destroyed with the window, after its FlightController: touches nothing.
+ReplayController::~ReplayController() = default;
 
 void ReplayController::LoadAndVerifyRecords() {
     const int height = static_cast<int>(controls_.playArea->height());
