@@ -8,6 +8,12 @@ namespace {
 
 const std::string kHeader = "# VESK record flights: one per level, as flight-trace reads them";
 
+// No landing lasts longer than 2 x (fuel + 1) + (4.2 - start speed) / 0.2 + 1
+// ticks (424 at the beginner level, whatever the height): each tick burns or
+// falls, and a landing ends slow. Anything still flying after this cannot be
+// a record, so even a hostile file costs a few hundred ticks per level.
+constexpr long kLongestLanding = 1000;
+
 }  // namespace
 
 std::string RecordFlightsText(const RecordFlights& flights) {
@@ -46,7 +52,7 @@ std::array<bool, kLevelCount> VerifyRecordFlights(const RecordFlights& flights, 
     for (std::size_t level = 0; level < verified.size(); ++level) {
         const auto& flight = flights.byLevel[level];
         if (!flight || static_cast<std::size_t>(flight->level) != level) continue;
-        const FlownSchedule flown = FlySchedule(*flight);
+        const FlownSchedule flown = FlySchedule(*flight, kLongestLanding);
         verified[level] = flown.touchedDown && !flown.report.Crash && flown.report.Score == table.Entries[level].Score;
     }
     return verified;
