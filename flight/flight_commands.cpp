@@ -26,7 +26,7 @@ FlightController::FlightController(Platform platform, HighScoreTable& table,
       messages_(platform.messages),
       namePrompt_(platform.namePrompt),
       sound_(platform.sound),
-      table_(table),
+      table_(&table),
       programDirectory_(std::move(programDirectory)) {}
 
 void FlightController::ResetFlight() {
@@ -58,11 +58,17 @@ void FlightController::ResetFlight() {
 }
 
 void FlightController::StartFlight() {
+    if (observer_ != nullptr) observer_->BeforeCommand(FlightCommand::Start, 0, state_);
     view_.SetTimerEnabled(true);
     state_.Started = 1;
 }
 
 void FlightController::SwitchEngine(int index) {
+    if (observer_ != nullptr) observer_->BeforeCommand(FlightCommand::Engine, index, state_);
+    Rebase(index);
+}
+
+void FlightController::Rebase(int index) {
     FlightState& s = state_;
     if (s.Started == 0) return;
     // Re-base so the motion stays continuous when the acceleration changes.
@@ -81,6 +87,7 @@ void FlightController::SwitchEngine(int index) {
 }
 
 void FlightController::SelectLevel(int index) {
+    if (observer_ != nullptr) observer_->BeforeCommand(FlightCommand::Level, index, state_);
     state_.CurrentLevel = static_cast<std::int16_t>(index);
     ResetFlight();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flight/flight_observer.h"
 #include "flight/flight_state.h"
 #include "flight/flight_view.h"
 #include "flight/message_box.h"
@@ -50,20 +51,31 @@ public:
     FlightState& MutableState() { return state_; }
     const TouchdownReport& LastTouchdown() const { return lastTouchdown_; }
 
+    // At most one observer; nullptr for none.
+    void SetObserver(FlightObserver* observer) { observer_ = observer; }
+
+    // The table a landing is judged against for a record. A replay points it
+    // at a table no score can beat, so watching a flight again can never set
+    // a record; the rules themselves stay the same.
+    void JudgeRecordsAgainst(HighScoreTable& table) { table_ = &table; }
+    HighScoreTable& RecordTable() const { return *table_; }
+
 private:
     void FlightStep();
     void Touchdown();
     void JudgeSpeed();
+    void Rebase(int index);  // SwitchEngine's work, also the fuel cut-off's
 
     FlightView& view_;
     MessageBoxes& messages_;
     RecordNamePrompt& namePrompt_;
     SoundPlayer& sound_;
-    HighScoreTable& table_;
+    HighScoreTable* table_;
     std::u16string programDirectory_;
     FlightState state_;
     TouchdownReport lastTouchdown_;
     bool judging_ = false;
+    FlightObserver* observer_ = nullptr;
 };
 
 }  // namespace vesk

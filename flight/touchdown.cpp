@@ -33,12 +33,15 @@ TickOutcome FlightController::FlightTick() {
 
     const float height = view_.PlayAreaHeight();
     const float top = view_.LanderTop();
+    TickOutcome outcome = TickOutcome::Stepped;
     if (top < height - kLanderImageHeight) {
         FlightStep();
-        return TickOutcome::Stepped;
+    } else {
+        Touchdown();
+        outcome = TickOutcome::TouchedDown;
     }
-    Touchdown();
-    return TickOutcome::TouchedDown;
+    if (observer_ != nullptr) observer_->AfterTick(outcome);
+    return outcome;
 }
 
 void FlightController::Touchdown() {
@@ -76,14 +79,14 @@ void FlightController::Touchdown() {
         lastTouchdown_ = report;
 
         const int level = s.CurrentLevel;
-        if (IsRecord(table_, level, s.LastScore)) {
+        if (IsRecord(*table_, level, s.LastScore)) {
             // The score is in the table from the moment the dialog opens.
-            HighScoreEntry& entry = table_.Entries[static_cast<std::size_t>(level)];
+            HighScoreEntry& entry = table_->Entries[static_cast<std::size_t>(level)];
             entry.Score = s.LastScore;
             const std::u16string typed =
                 namePrompt_.AskRecordName(NewRecordCongratulation(level), IntegerText(s.LastScore));
             entry.Name = TrimBlanks(typed);
-            ShowHighScores(table_, view_);
+            ShowHighScores(*table_, view_);
         }
     }
 

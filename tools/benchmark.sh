@@ -58,7 +58,7 @@ fi
 
 echo "== building into $build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESK_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" --target vesk bare-window tick-bench first-frame >/dev/null
+cmake --build "$build" -j"$(nproc)" --target vesk bare-window tick-bench first-frame verify-bench >/dev/null
 game=$(head -n1 "$build/tools/bench/vesk-path.txt")
 bare=$build/tools/bench/bare-window
 ticker=$build/tools/bench/tick-bench
@@ -143,6 +143,11 @@ done
 echo "  last run in full:"
 sed 's/^/    /' "$scratch/tick3/out"
 
+# The record flights proved at start-up: part of the start-up, before the
+# window is shown; medians over 2000 runs of the three demo landings.
+verify_line=$("$build/tools/bench/verify-bench" 2000)
+echo "== verify-bench: $verify_line"
+
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { print (v <= t) ? "within" : "OVER" }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
@@ -164,6 +169,9 @@ printf '%-28s %12s %12s %8s   %s\n' "start to first frame (ms)" "$bare_frame" "$
 printf '%-28s %12s %12s %8s   %s\n' "peak memory VmHWM (MiB)" "$(mib "$bare_hwm")" "$(mib "$vesk_hwm")" "${hwm_ratio}x" \
     "<= 1.30x: $(verdict "$hwm_ratio" 1.3)"
 printf '%-28s %12s %12s\n' "  fastest run (ms)" "$(lowest bare frame_ms)" "$(lowest vesk frame_ms)"
+printf '%-28s %12s %12s %8s   %s\n' "  record check, 3 levels (us)" "" \
+    "$(sed -n 's/.*verify_median_us=\([0-9.]*\).*/\1/p' <<<"$verify_line")" "" \
+    "< 2000 us: $(verdict "$(sed -n 's/.*verify_median_us=\([0-9.]*\).*/\1/p' <<<"$verify_line")" 1999.999)"
 printf '%-28s %12s %12s\n' "  window viewable (ms)" "$(median bare mapped_ms)" "$(median vesk mapped_ms)"
 printf '%-28s %12s %12s\n' "  frame resolution (ms)" "$(median bare resolution_ms)" "$(median vesk resolution_ms)"
 printf '%-28s %12s %12s\n' "  CPU, whole run (ms)" "$(median bare cpu_ms)" "$(median vesk cpu_ms)"

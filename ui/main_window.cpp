@@ -17,6 +17,8 @@
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
 #include "ui/program_files.h"
+#include "ui/qt_record_flights_file.h"
+#include "ui/replay_controller.h"
 #include "ui/status_box.h"
 #include "ui/twips_layout.h"
 
@@ -88,6 +90,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
                                                  table_, clipDirectory);
 
     const MainWindowControls& controls = face_->Controls();
+    replay_ = new ReplayController(*this, controls, *flight_, table_, *this, std::make_unique<QtRecordFlightsFile>());
     connect(controls.start, &QPushButton::clicked, this, [this] { flight_->StartFlight(); });
     for (int index = 0; index < 2; ++index) {
         connect(controls.engine[index], &QPushButton::clicked, this, [this, index] { flight_->SwitchEngine(index); });
@@ -100,7 +103,11 @@ MainWindow::~MainWindow() = default;
 
 SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this}; }
 
-StartUpOutcome MainWindow::StartUp() { return vesk::StartUp(Session(), table_, *flight_); }
+StartUpOutcome MainWindow::StartUp() {
+    const StartUpOutcome outcome = vesk::StartUp(Session(), table_, *flight_);
+    if (outcome == StartUpOutcome::Run) replay_->LoadAndVerifyRecords();
+    return outcome;
+}
 
 void MainWindow::FlightTimerTick() { flight_->FlightTick(); }
 
@@ -111,6 +118,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         decision = ConfirmExit(Session(), table_);
     }
     if (decision == ExitDecision::Close) {
+        replay_->SaveRecordFlights();  // beside the records, never instead of them
         timer_->stop();
         event->accept();
     } else {

@@ -22,6 +22,8 @@ class QTimer;
 
 namespace vesk {
 
+class ReplayController;
+
 class MainWindow : public QMainWindow, public FlightView, public MessageBoxes, public RecordNamePrompt {
 public:
     struct Platform {
@@ -45,6 +47,7 @@ public:
     const MainWindowControls& Controls() const { return face_->Controls(); }
     QTimer* FlightTimer() const { return timer_; }
     QAction* InfoAction() const { return infoAction_; }
+    ReplayController& Replays() const { return *replay_; }
 
     // FlightView
     float PlayAreaHeight() const override;
@@ -97,6 +100,7 @@ private:
     int pauseDepth_ = 0;
     HighScoreTable table_;
     std::unique_ptr<FlightController> flight_;
+    ReplayController* replay_ = nullptr;  // owned as a child QObject
 };
 
 }  // namespace vesk

@@ -1,0 +1,61 @@
+#include "records/record_flights.h"
+
+#include "flight/headless_flight.h"
+
+namespace vesk {
+
+namespace {
+
+const std::string kHeader = "# VESK record flights: one per level, as flight-trace reads them";
+
+// No landing lasts longer than 2 x (fuel + 1) + (4.2 - start speed) / 0.2 + 1
+// ticks (424 at the beginner level, whatever the height): each tick burns or
+// falls, and a landing ends slow. Anything still flying after this cannot be
+// a record, so even a hostile file costs a few hundred ticks per level.
+constexpr long kLongestLanding = 1000;
+
+}  // namespace
+
+std::string RecordFlightsText(const RecordFlights& flights) {
+    std::string text = kHeader + '\n';
+    for (const auto& flight : flights.byLevel) {
+        if (flight) text += ScheduleText(*flight) + '\n';
+    }
+    return text;
+}
+
+RecordFlights ParseRecordFlights(std::string_view text, int height) {
+    RecordFlights flights;
+    if (text.size() > kMaxRecordFlightsBytes) return flights;
+    std::array<int, kLevelCount> claims{};
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        ScheduleParse parsed = ParseScheduleText(line);
+        if (!parsed.schedule || parsed.schedule->height != height) continue;
+        const auto level = static_cast<std::size_t>(parsed.schedule->level);
+        if (++claims[level] == 1) flights.byLevel[level] = std::move(parsed.schedule);
+    }
+    for (std::size_t level = 0; level < claims.size(); ++level) {
+        if (claims[level] > 1) flights.byLevel[level].reset();
+    }
+    return flights;
+}
+
+std::array<bool, kLevelCount> VerifyRecordFlights(const RecordFlights& flights, const HighScoreTable& table) {
+    std::array<bool, kLevelCount> verified{};
+    for (std::size_t level = 0; level < verified.size(); ++level) {
+        const auto& flight = flights.byLevel[level];
+        if (!flight || static_cast<std::size_t>(flight->level) != level) continue;
+        const FlownSchedule flown = FlySchedule(*flight, kLongestLanding);
+        verified[level] = flown.touchedDown && !flown.report.Crash && flown.report.Score == table.Entries[level].Score;
+    }
+    return verified;
+}
+
+}  // namespace vesk

@@ -1,0 +1,51 @@
+// The flight behind each level's record, kept per user apart from the seven
+// record entries (whose format, check value and save rule stay as they are),
+// and saved at the same moment as they are, at a confirmed exit. At start-up
+// each stored flight is flown again headless: one that lands with exactly the
+// level's recorded score proves the record. This never refuses anything; the
+// check value alone decides that.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "flight/flight_schedule.h"
+#include "flight/level.h"
+#include "records/high_score_table.h"
+
+namespace vesk {
+
+struct RecordFlights {
+    std::array<std::optional<FlightSchedule>, kLevelCount> byLevel;
+};
+
+// More than this is not a file the game wrote: all of it counts as missing,
+// unread. Three flights of a few hundred presses fit many times over.
+inline constexpr std::size_t kMaxRecordFlightsBytes = 64 * 1024;
+
+// One schedule per line in flight-trace's text form, after a comment line.
+std::string RecordFlightsText(const RecordFlights& flights);
+
+// Lines that are not a schedule, or are for another play-area height, count
+// as missing; so do both lines when two claim the same level, and the whole
+// text when it is longer than kMaxRecordFlightsBytes.
+RecordFlights ParseRecordFlights(std::string_view text, int height);
+
+// Per level: its stored flight, flown through the rules, lands with exactly
+// the table's score at that level.
+std::array<bool, kLevelCount> VerifyRecordFlights(const RecordFlights& flights, const HighScoreTable& table);
+
+// Where the text lives: one small file per user, beside the settings store.
+class RecordFlightsFile {
+public:
+    virtual ~RecordFlightsFile() = default;
+    // The file's text, or nullopt when absent or unreadable. Reads at most
+    // maxBytes + 1 bytes, so an oversized file is seen as such and no more.
+    virtual std::optional<std::string> Load(std::size_t maxBytes) = 0;
+    // Replaces the file whole; false when it was not written.
+    virtual bool Save(const std::string& text) = 0;
+};
+
+}  // namespace vesk

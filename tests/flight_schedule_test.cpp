@@ -1,0 +1,135 @@
+// Flight schedules: their text form, flying them headless, the record
+// flights' file and its check, and the shipped demo landings.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core_fakes.h"
+#include "flight/demo_landings.h"
+#include "flight/flight_schedule.h"
+#include "flight/headless_flight.h"
+#include "records/record_flights.h"
+
+namespace vesk {
+namespace {
+
+using testing::FlightRig;
+
+TEST(FlightScheduleText, RoundTripsAndReadsFlightTraceArguments) {
+    const FlightSchedule schedule{2, 300, {{0, 5}, {1, 5}, {0, 70}}};
+    EXPECT_EQ(ScheduleText(schedule), "--height 300 2 on@5 off@5 on@70");
+    EXPECT_EQ(ParseScheduleText(ScheduleText(schedule)).schedule, schedule);
+    const ScheduleParse plain = ParseScheduleText("  1\ton@3  off@4 ");
+    ASSERT_TRUE(plain.schedule);
+    EXPECT_EQ(*plain.schedule, (FlightSchedule{1, 406, {{0, 3}, {1, 4}}}));
+
+    for (const char* bad : {"", "3", "x", "0 on@0", "0 up@3", "0 on@", "0 on@-1", "--height 32 0", "--height abc 0",
+                            "--height", "0 on@1000001", "0 on@99999999999999999999", "0 on@3 1", "01"}) {
+        const ScheduleParse parsed = ParseScheduleText(bad);
+        EXPECT_FALSE(parsed.schedule) << bad;
+        EXPECT_FALSE(parsed.error.empty()) << bad;
+    }
+    EXPECT_FALSE(ParseScheduleText(std::string(100, ' ') + "0", 64).schedule) << "longer than allowed";
+}
+
+// The headless flyer against a flight driven by hand through the same rules:
+// the same touchdown tick and judgement, presses counting before their tick.
+TEST(FlySchedule, MatchesAFlightFedByHand) {
+    const FlightSchedule schedule{kBeginner, 406, {{0, 55}, {0, 55}, {1, 195}}};
+    const FlownSchedule flown = FlySchedule(schedule);
+    ASSERT_TRUE(flown.touchedDown);
+
+    FlightRig rig;
+    rig.flight.StartFlight();
+    int tick = 1;
+    for (;; ++tick) {
+        if (tick == 55) rig.flight.SwitchEngine(0);
+        if (tick == 195) rig.flight.SwitchEngine(1);
+        if (rig.flight.FlightTick() == TickOutcome::TouchedDown) break;
+    }
+    EXPECT_EQ(flown.touchdownTick, tick);
+    EXPECT_FALSE(flown.report.Crash);
+    EXPECT_EQ(flown.report.Score, rig.flight.LastTouchdown().Score);
+    EXPECT_EQ(flown.report.ShownSpeed, rig.flight.LastTouchdown().ShownSpeed);
+
+    // A schedule that never comes down is given up at the limit.
+    FlightSchedule hover{kBeginner, 406, {}};
+    for (long t = 60; t <= 400; ++t) hover.presses.push_back({0, t});
+    EXPECT_FALSE(FlySchedule(hover, 100).touchedDown);
+}
+
+struct Landing {
+    FlightSchedule schedule;
+    std::int16_t score;
+};
+
+Landing SomeLanding(int level) {
+    // The best landing is a landing; its score is what the table would hold.
+    const DemoLanding* demo = FindDemoLanding(level, 406);
+    EXPECT_NE(demo, nullptr);
+    return {*ParseScheduleText(demo->schedule).schedule, static_cast<std::int16_t>(demo->score)};
+}
+
+TEST(RecordFlights, VerifyOnlyWhenTheStoredFlightLandsOnTheRecordedScore) {
+    HighScoreTable table = DefaultHighScoreTable();
+    RecordFlights flights;
+    for (int level = 0; level < kLevelCount; ++level) {
+        const Landing landing = SomeLanding(level);
+        flights.byLevel[static_cast<std::size_t>(level)] = landing.schedule;
+        table.Entries[static_cast<std::size_t>(level)].Score = landing.score;
+    }
+    const std::string text = RecordFlightsText(flights);
+    const RecordFlights read = ParseRecordFlights(text, 406);
+    EXPECT_EQ(read.byLevel, flights.byLevel);
+    EXPECT_EQ(VerifyRecordFlights(read, table), (std::array<bool, 3>{true, true, true}));
+
+    // One point more in the table, or one press moved: unverified, that level only.
+    table.Entries[1].Score = static_cast<std::int16_t>(table.Entries[1].Score + 1);
+    RecordFlights edited = read;
+    edited.byLevel[2]->presses.front().tick += 1;
+    EXPECT_EQ(VerifyRecordFlights(edited, table), (std::array<bool, 3>{true, false, false}));
+}
+
+TEST(RecordFlights, DamagedTextCountsAsMissing) {
+    const std::string good = ScheduleText(SomeLanding(0).schedule);
+    std::string million = "--height 406 0";
+    for (int i = 1; i <= 1000000; ++i) million += " on@" + std::to_string(i % 300 + 1);
+
+    const struct {
+        const char* what;
+        std::string text;
+        bool keepsLevel0;
+    } cases[] = {
+        {"as written", "# c\r\n" + good + "\r\n", true},
+        {"truncated in a press", good.substr(0, good.size() - 2) + "@", false},
+        {"another height", "--height 405" + good.substr(12), false},
+        {"two for one level", good + "\n" + good + "\n", false},
+        {"not a schedule", std::string("\x00\xff\x01garbage\n", 11), false},
+        {"a million presses", million, false},
+        {"huge", good + "\n" + std::string(kMaxRecordFlightsBytes, '#'), false},
+    };
+    for (const auto& c : cases) {
+        const RecordFlights flights = ParseRecordFlights(c.text, 406);
+        EXPECT_EQ(flights.byLevel[0].has_value(), c.keepsLevel0) << c.what;
+        EXPECT_FALSE(flights.byLevel[1] || flights.byLevel[2]) << c.what;
+    }
+}
+
+TEST(DemoLandings, EachScoresWhatItStates) {
+    ASSERT_FALSE(DemoLandings().empty());
+    for (const DemoLanding& demo : DemoLandings()) {
+        const ScheduleParse parsed = ParseScheduleText(demo.schedule);
+        ASSERT_TRUE(parsed.schedule) << demo.schedule;
+        EXPECT_EQ(parsed.schedule->level, demo.level);
+        EXPECT_EQ(parsed.schedule->height, demo.height);
+        const FlownSchedule flown = FlySchedule(*parsed.schedule);
+        ASSERT_TRUE(flown.touchedDown);
+        EXPECT_FALSE(flown.report.Crash) << "level " << demo.level;
+        EXPECT_EQ(flown.report.Score, demo.score) << "level " << demo.level;
+    }
+    for (int level = 0; level < kLevelCount; ++level) EXPECT_NE(FindDemoLanding(level, 406), nullptr);
+    EXPECT_EQ(FindDemoLanding(0, 407), nullptr);
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,345 @@
+// Replays in the real window, offscreen: a flight flown by clicks is written
+// down exactly, replays of it change nothing and open no dialog, the record
+// flight proves the record at the next start, and the demo flies its landing
+// pressing the buttons.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+#include "core_fakes.h"
+#include "flight/demo_landings.h"
+#include "flight/headless_flight.h"
+#include "flight/numbers.h"
+#include "ui/main_window.h"
+#include "ui/new_record_dialog.h"
+#include "ui/play_area.h"
+#include "ui/replay_controller.h"
+
+namespace vesk {
+namespace {
+
+using testing::FakeInstance;
+using testing::FakeSound;
+using testing::FakeStore;
+
+// Answers modal windows as they open, in order; any other modal window is a
+// failure (and is closed so the test cannot hang).
+class Modals {
+public:
+    using Step = std::function<void(QWidget*)>;
+    Modals() {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+        poll_.start();
+    }
+    ~Modals() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never opened"; }
+    Modals& Then(Step step) {
+        steps_.push_back(std::move(step));
+        return *this;
+    }
+    std::vector<QString> seen;
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal == handled_) return;
+        handled_ = modal;
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) seen.push_back(box->text());
+        if (steps_.empty()) {
+            ADD_FAILURE() << "unexpected modal window: " << modal->metaObject()->className();
+        } else {
+            Step step = std::move(steps_.front());
+            steps_.pop_front();
+            step(modal);
+        }
+        if (handled_ && handled_->isVisible()) {
+            if (auto* dialog = qobject_cast<QDialog*>(handled_.data())) dialog->done(0);
+        }
+    }
+    QTimer poll_;
+    std::deque<Step> steps_;
+    QPointer<QWidget> handled_;
+};
+
+Modals::Step PressOk(QString startsWith) {
+    return [=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text().startsWith(startsWith)) << box->text().toStdString();
+        box->button(box->standardButtons() & QMessageBox::Ok ? QMessageBox::Ok : QMessageBox::Yes)->click();
+    };
+}
+
+Modals::Step TypeName(QString name) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<NewRecordDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* box = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        QTest::keyClicks(box, name);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+}
+
+QString RecordFlightsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/TAV-VESK-record-flights.txt");
+}
+
+class ReplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QFile::remove(RecordFlightsPath());
+    }
+
+    std::unique_ptr<MainWindow> Start() {
+        auto window = std::make_unique<MainWindow>(MainWindow::Platform{instance, store, sound});
+        EXPECT_EQ(window->StartUp(), StartUpOutcome::Run);
+        window->FlightTimer()->setInterval(3600 * 1000);  // ticked by hand
+        window->show();
+        QApplication::setActiveWindow(window.get());  // for its keys
+        return window;
+    }
+
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // A key pressed in the window, made active again after its boxes closed.
+    static void Key(MainWindow& window, Qt::Key key) {
+        QApplication::setActiveWindow(&window);
+        QTest::keyClick(&window, key);
+    }
+
+    // Ticks until the flight is over; returns the tick that judged it.
+    static long TickToTouchdown(MainWindow& window, const std::function<void(long)>& beforeTick = {}) {
+        for (long tick = 1; tick < 3000; ++tick) {
+            if (beforeTick) beforeTick(tick);
+            window.FlightTimerTick();
+            if (window.Flight().State().Started == 0) return tick;
+        }
+        return -1;
+    }
+
+    // START, ON before tick 55, OFF before tick 195, by clicks: a landing
+    // scoring 2, a record on a fresh table.
+    long FlyByClicks(MainWindow& window) {
+        const MainWindowControls& c = window.Controls();
+        Click(c.start);
+        return TickToTouchdown(window, [&](long tick) {
+            if (tick == 55) Click(c.engine[0]);
+            if (tick == 195) Click(c.engine[1]);
+        });
+    }
+
+    FakeInstance instance;
+    FakeStore store;
+    FakeSound sound;
+};
+
+TEST_F(ReplayTest, AFlightByClicksIsWrittenDownExactlyAndReplaysAlike) {
+    auto window = Start();
+    long touchdown = 0;
+    {
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        touchdown = FlyByClicks(*window);
+    }
+    const TouchdownReport flown = window->Flight().LastTouchdown();
+    ASSERT_FALSE(flown.Crash);
+
+    const std::optional<FlightSchedule> schedule = window->Replays().LastFlight();
+    ASSERT_TRUE(schedule);
+    EXPECT_EQ(ScheduleText(*schedule), "--height 406 0 on@55 off@195");
+
+    // The core alone.
+    const FlownSchedule headless = FlySchedule(*schedule);
+    EXPECT_EQ(headless.touchdownTick, touchdown);
+    EXPECT_EQ(headless.report.Score, flown.Score);
+    EXPECT_EQ(headless.report.ShownSpeed, flown.ShownSpeed);
+
+    // flight-trace, reading the text form from a file.
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("flight.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(ScheduleText(*schedule) + "\n"));
+    file.close();
+    QProcess trace;
+    trace.start(QStringLiteral(VESK_FLIGHT_TRACE), {QStringLiteral("--schedule"), file.fileName()});
+    ASSERT_TRUE(trace.waitForFinished(10000));
+    EXPECT_EQ(trace.exitCode(), 0);
+    const QList<QByteArray> lines = trace.readAllStandardOutput().trimmed().split('\n');
+    EXPECT_EQ(lines.last().toStdString(), "outcome," + std::to_string(touchdown) + ",landing," +
+                                              std::to_string(flown.ShownSpeed) + "," + std::to_string(flown.Score));
+}
+
+TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    {
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+    }
+    const HighScoreTable before = window->Records();
+    const TouchdownReport original = window->Flight().LastTouchdown();
+    ReplayController& replays = window->Replays();
+
+    // R replays it: the same landing message, no dialog even against a
+    // table that it would beat.
+    HighScoreTable& table = const_cast<HighScoreTable&>(window->Records());
+    table.Entries[kBeginner].Score = 0;
+    Key(*window, Qt::Key_R);
+    ASSERT_TRUE(replays.Replaying());
+    EXPECT_TRUE(replays.Banner()->isVisible());
+    long touchdown = 0;
+    {
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です")));
+        touchdown = TickToTouchdown(*window);
+    }
+    EXPECT_EQ(touchdown, FlySchedule(*replays.LastFlight()).touchdownTick);
+    EXPECT_EQ(window->Flight().LastTouchdown().Score, original.Score);
+    EXPECT_FALSE(replays.Replaying());
+    EXPECT_FALSE(replays.Banner()->isVisible());
+    EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0) << "a replay never sets a record";
+    EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(before.Entries[kBeginner].Score));
+    table = before;
+    EXPECT_TRUE(store.writtenKeys.empty());
+    EXPECT_FALSE(QFile::exists(RecordFlightsPath()));
+
+    // Escape ends a replay; so does a player's click, which then acts on a
+    // readied flight; a replay never cuts short a flight the player flies.
+    Key(*window, Qt::Key_R);
+    window->FlightTimerTick();
+    Key(*window, Qt::Key_Escape);
+    EXPECT_FALSE(replays.Replaying());
+    EXPECT_EQ(window->Flight().State().Started, 0);
+    EXPECT_EQ(window->LanderTop(), 0.0f);
+
+    Key(*window, Qt::Key_R);
+    window->FlightTimerTick();
+    Click(c.engine[0]);
+    EXPECT_FALSE(replays.Replaying());
+    EXPECT_EQ(window->Flight().State().Started, 0);
+    EXPECT_FALSE(c.playArea->IsVisible(Sprite::Flame));
+
+    Click(c.start);
+    window->FlightTimerTick();
+    const float top = window->LanderTop();
+    Key(*window, Qt::Key_R);
+    EXPECT_FALSE(replays.Replaying());
+    window->FlightTimerTick();
+    EXPECT_GT(window->LanderTop(), top) << "the player's flight carries on";
+
+    // Closing during a replay: No keeps it running, Yes writes the records.
+    Click(c.levels[kIntermediate]);
+    Key(*window, Qt::Key_R);
+    ASSERT_TRUE(replays.Replaying());
+    {
+        Modals modals;
+        modals.Then([](QWidget* modal) {
+            qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
+        });
+        EXPECT_FALSE(window->close());
+    }
+    EXPECT_TRUE(replays.Replaying());
+    EXPECT_TRUE(store.writtenKeys.empty());
+    {
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_EQ(store.Game(u"HSL"), IntegerText(before.Entries[kBeginner].Score));
+    EXPECT_TRUE(QFile::exists(RecordFlightsPath()));
+}
+
+TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
+    {
+        auto window = Start();
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+    QFile file(RecordFlightsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    EXPECT_TRUE(written.contains("\n--height 406 0 on@55 off@195\n")) << written.toStdString();
+
+    {
+        auto window = Start();
+        EXPECT_TRUE(window->Replays().Verified(kBeginner));
+        EXPECT_TRUE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+        EXPECT_EQ(window->Replays().VerifiedMark(kBeginner)->toolTip(), QStringLiteral("リプレイで確認済み"));
+        EXPECT_FALSE(window->Replays().VerifiedMark(kIntermediate)->isVisible());
+        EXPECT_TRUE(window->Replays().RecordAction(kBeginner)->isEnabled());
+        EXPECT_FALSE(window->Replays().RecordAction(kIntermediate)->isEnabled());
+
+        // Watching it: the record's own landing, nothing offered.
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です")));
+        window->Replays().RecordAction(kBeginner)->trigger();
+        ASSERT_EQ(window->Replays().Kind(), ReplayKind::RecordFlight);
+        TickToTouchdown(*window);
+        EXPECT_EQ(window->Flight().LastTouchdown().Score, window->Records().Entries[kBeginner].Score);
+    }
+
+    // Edited by hand: shown unverified, the table still accepted.
+    QByteArray edited = written;
+    edited.replace("off@195", "off@194");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(edited);
+    file.close();
+    auto window = Start();
+    EXPECT_FALSE(window->Replays().Verified(kBeginner));
+    EXPECT_FALSE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+    EXPECT_EQ(window->Records().Entries[kBeginner].Name, u"Ace");
+}
+
+TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    const DemoLanding* demo = FindDemoLanding(kBeginner, 406);
+    ASSERT_NE(demo, nullptr);
+    const FlightSchedule schedule = *ParseScheduleText(demo->schedule).schedule;
+    window->Replays().DemoAction()->trigger();
+    ASSERT_EQ(window->Replays().Kind(), ReplayKind::Demo);
+
+    bool sawDown = false;
+    long touchdown = 0;
+    {
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です")));
+        touchdown = TickToTouchdown(*window, [&](long tick) {
+            for (const EnginePress& press : schedule.presses) {
+                if (press.tick == tick && c.engine[static_cast<std::size_t>(press.button)]->isDown()) sawDown = true;
+            }
+        });
+    }
+    EXPECT_TRUE(sawDown) << "each press shows on its button";
+    EXPECT_EQ(touchdown, FlySchedule(schedule).touchdownTick);
+    EXPECT_EQ(window->Flight().LastTouchdown().Score, demo->score);
+    EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0);
+    EXPECT_FALSE(window->Replays().LastFlightAction()->isEnabled()) << "a demo is not the player's flight";
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,89 @@
+// Searches every engine schedule of a level through the game's exact rules
+// and prints the best landing it finds, the schedule in flight-trace's form
+// and whether that score is proven best or only the best found in time.
+//
+//   best-landing [--height PIXELS] [--time SECONDS] LEVEL
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "flight/level.h"
+#include "tools/landing_search.h"
+
+namespace {
+
+using namespace vesk;
+
+constexpr const char* kUsage =
+    "usage: best-landing [--height PIXELS] [--time SECONDS] LEVEL\n"
+    "  LEVEL    0 Beginner, 1 Intermediate, 2 Advanced\n"
+    "  PIXELS   play-area height, 33 to 30000 (default 406)\n"
+    "  SECONDS  time limit of the search, 1 to 86400 (default 600)\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "best-landing: %s\n%s", message.c_str(), kUsage);
+    return 2;
+}
+
+bool ParseWhole(std::string_view text, long low, long high, long& value) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string_view::npos) {
+        return false;
+    }
+    value = std::stol(std::string(text));
+    return value >= low && value <= high;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    long height = kStandardPlayAreaHeight;
+    long seconds = 600;
+    int level = -1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--height") {
+            if (i + 1 >= args.size() || !ParseWhole(args[i + 1], kMinPlayAreaHeight, kMaxPlayAreaHeight, height)) {
+                return Fail("--height needs a whole number of pixels from 33 to 30000");
+            }
+            ++i;
+        } else if (args[i] == "--time") {
+            if (i + 1 >= args.size() || !ParseWhole(args[i + 1], 1, 86400, seconds)) {
+                return Fail("--time needs a whole number of seconds from 1 to 86400");
+            }
+            ++i;
+        } else if (level < 0 && args[i].size() == 1 && IsLevel(args[i][0] - '0')) {
+            level = args[i][0] - '0';
+        } else {
+            return Fail("unexpected argument '" + std::string(args[i]) + "'");
+        }
+    }
+    if (level < 0) return Fail("missing LEVEL");
+
+    LandingSearchLimits limits;
+    limits.seconds = static_cast<double>(seconds);
+    const LandingSearchResult result = SearchBestLanding(level, static_cast<int>(height), limits);
+
+    std::printf("level %d, height %ld\n", level, height);
+    if (result.landed) {
+        std::printf("score: %d\n", result.score);
+        std::printf("schedule: %s\n", ScheduleText(result.schedule).c_str());
+        std::printf("touchdown: tick %ld\n", result.touchdownTick);
+    } else {
+        std::printf("score: none (no schedule lands)\n");
+    }
+    if (result.proven) {
+        if (result.landed && result.score >= result.upperBound) {
+            std::printf("verdict: proven best (no landing at this height can score more than %d)\n",
+                        result.upperBound);
+        } else {
+            std::printf("verdict: proven best (every distinct state searched)\n");
+        }
+    } else {
+        std::printf("verdict: best found (%s after %.0f s; time limit %ld s)\n",
+                    result.outOfTime ? "time limit reached" : "state memory full", result.seconds, seconds);
+    }
+    std::printf("search: %llu states, %llu ticks, %.2f s\n", static_cast<unsigned long long>(result.states),
+                static_cast<unsigned long long>(result.ticks), result.seconds);
+    return 0;
+}

@@ -1,0 +1,375 @@
+// Depth-first search over the engine presses before each tick, flown through
+// the game's own FlightController on a headless view.
+//
+// Why the search may merge and cut what it does:
+//
+// 1. One press per tick is enough. Before a tick the player may press any
+//    number of buttons. The first press re-bases (BaseVelocity absorbs
+//    Acceleration x ElapsedTime, ElapsedTime becomes 0, BaseTop the rounded
+//    top); a second press before the same tick finds ElapsedTime 0, so it
+//    adds Acceleration x 0 to BaseVelocity (no change) and rounds the same
+//    top again: only its choice of acceleration remains. So every sequence of
+//    presses before a tick acts exactly as its last press, and the choices
+//    per tick are: none, ON, OFF. (ON with an empty tank acts as OFF; the
+//    two then give the same state and are merged by rule 2.)
+//
+// 2. States with the same future are merged. After a tick that leaves the
+//    lander above the ground line, the rest of the flight reads only
+//    BaseVelocity, ElapsedTime, Acceleration, BaseTop, Fuel, EngineOn,
+//    PreviousTop and the lander's top: Gravity, TimeStep, FuelCapacity,
+//    SafeSpeed and the level are the same in every state of one search,
+//    Speed and SpeedOverRange are recomputed by the next step before anyone
+//    reads them, and GoodTickCount only decides when the sound plays. Two
+//    states with bit-identical tuples therefore have identical futures
+//    whatever the presses, and the tick count is not part of the rules, so a
+//    tuple met again (at any tick) is not searched again.
+//
+// 3. The touchdown's score is known one step early. Once a step leaves the
+//    top at or below the ground line, the next tick is the touchdown
+//    whatever is pressed before it (a press does not touch Speed), so the
+//    search ticks once more and takes the core's own judgement.
+//
+// 4. Bounds that cut only states that cannot beat the best found so far,
+//    with margins far wider than the float error of the quantities involved
+//    (a few ulp of numbers below a few thousand, so under 1e-3):
+//    - The crossing step. A landing's speed is 50 x (top - PreviousTop) of
+//      the step that crosses the line. That step moves the lander by
+//      0.1 v + 0.005 a, with v the velocity when the tick begins and a = +-2;
+//      a re-basing before it can only add (it can only round the top up to
+//      the line, never past a smaller top: rounding down would leave the
+//      lander at least a whole pixel short of the line). So beating score b
+//      needs v <= 10 x (0.004 x (100 - b - 1) + 0.01) at that tick: vmax.
+//    - Fuel. Only a burning tick lowers the velocity, by 0.2 px/s, and at
+//      most Fuel + 1 ticks still burn. A state whose velocity cannot come
+//      down to vmax is cut.
+//    - Distance. A re-basing moves the top by at most half a pixel, so a
+//      tick that begins at velocity v moves the lander down at least
+//      0.1 v - 0.51. While v > 5.2 that is more than nothing, and the
+//      velocity falls by at most 0.2 per tick; a lander that would cover the
+//      distance to the line before it can get down to 5.2 px/s crosses the
+//      line faster than half a pixel per tick, speed over 25: a crash.
+//    - The grid and the lattice. The crossing step moves at least from the
+//      float just below the line to the line, and (LatticeUpperBound) at
+//      least about 0.01 px, so no landing scores more than those steps'
+//      scores; reaching that score ends the search as proven.
+#include "tools/landing_search.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+#include "flight/headless_flight.h"
+#include "flight/numbers.h"
+
+namespace vesk {
+
+namespace {
+
+constexpr float kLanderImageHeight = 32;
+constexpr double kSpeedMargin = 0.05;  // px/s; the float drift of a velocity is far below this
+
+// What decides a flight's future after a tick above the line (rule 2).
+struct Tuple {
+    float baseVelocity, elapsedTime, acceleration, previousTop, top;
+    std::int16_t baseTop, fuel, engineOn;
+    bool operator==(const Tuple& other) const { return std::memcmp(this, &other, sizeof(Tuple)) == 0; }
+};
+
+struct TupleHash {
+    std::size_t operator()(const Tuple& t) const {
+        std::uint64_t words[4] = {};
+        std::memcpy(words, &t, sizeof(Tuple));
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (std::uint64_t w : words) {
+            h ^= w;
+            h *= 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+Tuple Capture(HeadlessFlight& rig) {
+    Tuple t;
+    std::memset(&t, 0, sizeof t);  // padding takes part in the comparison
+    const FlightState& s = rig.Flight().State();
+    t.baseVelocity = s.BaseVelocity;
+    t.elapsedTime = s.ElapsedTime;
+    t.acceleration = s.Acceleration;
+    t.previousTop = s.PreviousTop;
+    t.top = rig.View().landerTop;
+    t.baseTop = s.BaseTop;
+    t.fuel = s.Fuel;
+    t.engineOn = s.EngineOn;
+    return t;
+}
+
+void Restore(HeadlessFlight& rig, const Tuple& t) {
+    FlightState& s = rig.Flight().MutableState();
+    s.BaseVelocity = t.baseVelocity;
+    s.ElapsedTime = t.elapsedTime;
+    s.Acceleration = t.acceleration;
+    s.PreviousTop = t.previousTop;
+    s.BaseTop = t.baseTop;
+    s.Fuel = t.fuel;
+    s.EngineOn = t.engineOn;
+    s.Started = 1;
+    rig.View().landerTop = t.top;
+}
+
+// Velocity when the next tick begins (a re-basing keeps it).
+double Velocity(const Tuple& t) {
+    return static_cast<double>(t.baseVelocity) +
+           static_cast<double>(t.acceleration) * static_cast<double>(t.elapsedTime);
+}
+
+int BurnsLeft(const Tuple& t) { return t.fuel >= 0 ? t.fuel + 1 : 0; }
+
+// Highest velocity at the start of a crossing tick that could still score
+// more than `best` (no landing yet: best = -1).
+double CrossingVelocityLimit(int best) {
+    const int needed = best + 1;
+    const double maxStep = 0.004 * (100 - needed) + 0.001;  // speed (100 - needed) / 5, in px per tick
+    return 10 * (maxStep + 0.01) + kSpeedMargin;
+}
+
+bool CannotBeat(const Tuple& t, double vmax, float line) {
+    const double v = Velocity(t);
+    if (v - 0.2 * BurnsLeft(t) > vmax) return true;
+    // Distance: the least descent before the velocity can be down to 5.2.
+    constexpr double kHoverSpeed = 5.2;
+    double descent = 0;
+    for (double u = v; u > kHoverSpeed; u -= 0.2) {
+        descent += 0.1 * u - 0.51;
+        if (static_cast<double>(t.top) + descent >= static_cast<double>(line) + 0.01) return true;
+    }
+    return false;
+}
+
+// No landing can score more than the smallest step that crosses the line.
+int GridUpperBound(float line) {
+    const float below = std::nextafter(line, -1.0f);
+    const float speed = 100 * (line - below) / 0.1f / 20;
+    const float score = 100 - speed * 100 / 20;
+    return static_cast<int>(Floor(score));
+}
+
+double Ulp(double x) { return static_cast<double>(std::nextafter(static_cast<float>(x), 1e30f)) - x; }
+
+// The velocity lattice. A landing's flight is short: every tick burns
+// (velocity -0.2 px/s, at most Fuel + 1 times) or falls (+0.2), and any
+// landing crosses the line below 4.2 px/s, so it lasts at most
+// T = 2 (F0 + 1) + (4.2 - v0) / 0.2 + 1 ticks, whatever the height. In exact
+// arithmetic every tick changes the velocity by 2 x TimeStep, so with v0 = 20
+// or 30 the velocity when a tick begins is a multiple of 0.2 give or take the
+// float drift E of at most T ticks (ElapsedTime's sums, each re-basing's
+// rounding of BaseVelocity, TimeStep not being exactly 0.1), bounded below.
+// A step moves 0.1 v + 0.005 a with a = +-2: a multiple of 0.02 plus or minus
+// 0.01, so the smallest crossing step is 0.01 - 0.1 E, less the float error of
+// the two tops. Returns -1 when the drift is too large for the argument.
+int LatticeUpperBound(int level, float line) {
+    const double fuel = level == kBeginner ? 250 : level == kIntermediate ? 188 : 162;
+    const double v0 = level == kAdvanced ? 30 : 20;
+    const double ticks = 2 * (fuel + 1) + std::ceil((4.2 - v0) / 0.2) + 1;
+    const double maxElapsed = 0.1 * ticks + 1;
+    const double maxVelocity = v0 + 0.2 * ticks + 1;
+    // Per tick at most: ElapsedTime's sum rounded (half an ulp, doubled by the
+    // acceleration), and per re-basing the product and BaseVelocity's sum
+    // rounded (half an ulp each), and TimeStep's own error of 1.5e-9.
+    const double drift =
+        ticks * (Ulp(maxElapsed) + Ulp(maxVelocity) / 2 + Ulp(2 * maxElapsed) / 2 + 1e-8);
+    if (0.1 * drift >= 0.005) return -1;
+    const double topError = 8 * Ulp(static_cast<double>(line) + 64) + maxVelocity * Ulp(maxElapsed);
+    const double step = 0.01 - 0.1 * drift - topError;
+    const double speed = 50 * step * (1 - 1e-6);
+    return static_cast<int>(std::floor(100 - 5 * speed + 1e-6));
+}
+
+struct Frame {
+    Tuple state;
+    long tick;     // ticks flown to reach it
+    int chosen;    // the press before that tick: 0 none, 1 ON, 2 OFF
+    int order[3];  // options, most promising first
+    int next = 0;  // index into order
+};
+
+// Brake when faster than a gentle braking curve allows, else coast: only
+// the order of the search, which stays exhaustive.
+void OrderOptions(Frame& frame, float line) {
+    const double distance = std::max(0.0, static_cast<double>(line - frame.state.top));
+    const double wanted = std::sqrt(2.0 * 2.0 * distance) * 0.8;
+    const bool brake = Velocity(frame.state) > wanted;
+    const int byBraking[3] = {1, 0, 2};
+    const int byCoasting[3] = {0, 2, 1};
+    std::copy(brake ? byBraking : byCoasting, (brake ? byBraking : byCoasting) + 3, frame.order);
+}
+
+
+// A beam search first, for a good landing early: tick by tick it keeps the
+// states nearest a gentle braking curve. It proves nothing; the depth-first
+// search that follows does, and runs faster with a good score to beat.
+void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, float line,
+                double braking, std::size_t width, double deadline, const std::chrono::steady_clock::time_point begin,
+                LandingSearchResult& result) {
+    struct Node {
+        Tuple state;
+        std::int32_t parent;
+        std::int8_t option;
+        double cost;
+    };
+    FlightController& flight = rig.Flight();
+    std::vector<std::vector<Node>> layers;
+    layers.push_back({Node{start, -1, 0, 0}});
+    std::unordered_set<Tuple, TupleHash> layerSeen;
+    while (!layers.back().empty()) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() > deadline) return;
+        const double vmax = CrossingVelocityLimit(result.score);
+        std::vector<Node> next;
+        layerSeen.clear();
+        const std::vector<Node>& layer = layers.back();
+        for (std::size_t i = 0; i < layer.size(); ++i) {
+            for (int option = 0; option < 3; ++option) {
+                Restore(rig, layer[i].state);
+                if (option != 0) flight.SwitchEngine(option - 1);
+                flight.FlightTick();
+                ++result.ticks;
+                const Tuple after = Capture(rig);
+                if (!(after.top < line)) {
+                    flight.FlightTick();
+                    ++result.ticks;
+                    const TouchdownReport& report = flight.LastTouchdown();
+                    if (!report.Crash && report.Score > result.score) {
+                        result.landed = true;
+                        result.score = report.Score;
+                        FlightSchedule schedule{level, height, {}};
+                        long tick = static_cast<long>(layers.size());
+                        if (option != 0) schedule.presses.push_back({option - 1, tick});
+                        for (std::int32_t at = static_cast<std::int32_t>(i), depth = static_cast<std::int32_t>(layers.size()) - 1;
+                             depth > 0; at = layers[static_cast<std::size_t>(depth)][static_cast<std::size_t>(at)].parent, --depth) {
+                            const Node& node = layers[static_cast<std::size_t>(depth)][static_cast<std::size_t>(at)];
+                            if (node.option != 0) schedule.presses.insert(schedule.presses.begin(), {node.option - 1, depth});
+                        }
+                        result.schedule = schedule;
+                        result.touchdownTick = tick + 1;
+                        if (result.score >= result.upperBound) return;
+                    }
+                    continue;
+                }
+                if (CannotBeat(after, vmax, line) || !layerSeen.insert(after).second) continue;
+                const double distance = std::max(0.0, static_cast<double>(line - after.top));
+                const double wanted = std::sqrt(2.0 * braking * distance);
+                const double cost = distance + 20 * std::max(0.0, Velocity(after) - wanted);
+                next.push_back(Node{after, static_cast<std::int32_t>(i), static_cast<std::int8_t>(option), cost});
+            }
+        }
+        if (next.size() > width) {
+            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
+                             [](const Node& a, const Node& b) { return a.cost < b.cost; });
+            next.resize(width);
+        }
+        layers.push_back(std::move(next));
+    }
+}
+
+}  // namespace
+
+LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits limits) {
+    using Clock = std::chrono::steady_clock;
+    const auto begin = Clock::now();
+    LandingSearchResult result;
+
+    HeadlessFlight rig(level, static_cast<float>(height));
+    FlightController& flight = rig.Flight();
+    const float line = static_cast<float>(height) - kLanderImageHeight;
+    result.upperBound = GridUpperBound(line);
+    if (const int lattice = LatticeUpperBound(level, line); lattice >= 0) {
+        result.upperBound = std::min(result.upperBound, lattice);
+    }
+    flight.StartFlight();
+    const Tuple start = Capture(rig);
+    // A gentle curve suits a full tank, a steep one the advanced level's short one.
+    for (const double braking : {1.6, 1.9}) {
+        if (result.score >= result.upperBound) break;
+        BeamSearch(rig, start, level, height, line, braking, 3000, limits.seconds / 4, begin, result);
+    }
+    if (result.landed && result.score >= result.upperBound) {
+        result.proven = true;
+        result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+        return result;
+    }
+
+    std::unordered_set<Tuple, TupleHash> seen;
+    seen.reserve(1 << 20);
+    std::vector<Frame> stack;
+    Frame root{start, 0, 0, {}, 0};
+    OrderOptions(root, line);
+    stack.push_back(root);
+    double vmax = CrossingVelocityLimit(result.score);
+
+    auto recordBest = [&](int option, long touchdownTick) {
+        FlightSchedule schedule{level, height, {}};
+        for (std::size_t i = 1; i < stack.size(); ++i) {
+            if (stack[i].chosen != 0) schedule.presses.push_back({stack[i].chosen - 1, stack[i].tick});
+        }
+        if (option != 0) schedule.presses.push_back({option - 1, stack.back().tick + 1});
+        result.schedule = schedule;
+        result.touchdownTick = touchdownTick;
+    };
+
+    std::uint64_t sinceClock = 0;
+    while (!stack.empty()) {
+        if (++sinceClock == 4096) {
+            sinceClock = 0;
+            const double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
+            if (elapsed > limits.seconds) {
+                result.outOfTime = true;
+                break;
+            }
+        }
+        Frame& frame = stack.back();
+        if (frame.next == 3) {
+            stack.pop_back();
+            continue;
+        }
+        const int option = frame.order[frame.next++];
+        const long tick = frame.tick + 1;
+        Restore(rig, frame.state);
+        if (option != 0) flight.SwitchEngine(option - 1);
+        flight.FlightTick();
+        ++result.ticks;
+        const Tuple after = Capture(rig);
+        if (!(after.top < line)) {
+            // Rule 3: the next tick judges.
+            flight.FlightTick();
+            ++result.ticks;
+            const TouchdownReport& report = flight.LastTouchdown();
+            if (!report.Crash && report.Score > result.score) {
+                result.landed = true;
+                result.score = report.Score;
+                recordBest(option, tick + 1);
+                vmax = CrossingVelocityLimit(result.score);
+                if (result.score >= result.upperBound) break;
+            }
+            continue;
+        }
+        if (CannotBeat(after, vmax, line)) continue;
+        if (!seen.insert(after).second) continue;
+        if (seen.size() >= limits.maxStates) {
+            result.outOfMemory = true;
+            break;
+        }
+        Frame child{after, tick, option, {}, 0};
+        OrderOptions(child, line);
+        stack.push_back(child);
+    }
+
+    result.states = seen.size();
+    result.proven = !result.outOfTime && !result.outOfMemory;
+    result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+    return result;
+}
+
+}  // namespace vesk
