@@ -18,13 +18,18 @@ KeyCommands::KeyCommands(QWidget* window) : QObject(window), window_(window) {
 
 KeyCommands::~KeyCommands() { QApplication::instance()->removeEventFilter(this); }
 
-void KeyCommands::Bind(QKeyCombination key, std::function<void()> press, std::function<void()> release) {
-    bindings_.push_back({key, std::move(press), std::move(release)});
+void KeyCommands::Bind(QKeyCombination key, std::function<void()> press) {
+    bindings_.push_back({key, false, std::move(press), {}});
 }
 
-const KeyCommands::Binding* KeyCommands::Find(QKeyCombination key) const {
+void KeyCommands::BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release) {
+    bindings_.push_back({QKeyCombination(key), true, std::move(press), std::move(release)});
+}
+
+const KeyCommands::Binding* KeyCommands::Find(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     for (const Binding& binding : bindings_) {
-        if (binding.key == key) return &binding;
+        if (binding.key.key() != key) continue;
+        if (binding.anyModifiers || binding.key.keyboardModifiers() == modifiers) return &binding;
     }
     return nullptr;
 }
@@ -44,7 +49,7 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
 
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const Binding* binding = Find(QKeyCombination(modifiers, Qt::Key(key->key())));
+    const Binding* binding = Find(Qt::Key(key->key()), modifiers);
     if (binding == nullptr) return false;
     // Held keys repeat; one physical press is one command. The repeats are
     // swallowed too, so no focused button acts on them either.
@@ -64,7 +69,7 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     // Held down, the engine burns: the press is a click on ON, the release
     // a click on OFF.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Up}) {
-        keys.Bind(key, [w] { w->EngineCommand(0); }, [w] { w->EngineCommand(1); });
+        keys.BindHeld(key, [w] { w->EngineCommand(0); }, [w] { w->EngineCommand(1); });
     }
     controls.engine[0]->setToolTip(QStringLiteral("点火: Space か ↑ を押している間"));
     controls.engine[1]->setToolTip(QStringLiteral("停止: Space か ↑ を離す"));

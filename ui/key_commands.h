@@ -21,9 +21,14 @@ public:
     explicit KeyCommands(QWidget* window);
     ~KeyCommands() override;
 
-    // `press` runs when the key goes down, `release` (if any) when it comes
-    // up. The keypad counts as the main keyboard; other modifiers must match.
-    void Bind(QKeyCombination key, std::function<void()> press, std::function<void()> release = {});
+    // `press` runs when the key goes down. The keypad counts as the main
+    // keyboard; other modifiers must match.
+    void Bind(QKeyCombination key, std::function<void()> press);
+
+    // A key that is held: `press` runs when it goes down and `release` when
+    // it comes up, whatever modifiers are down meanwhile, so a Shift pressed
+    // in between can neither lose the release nor let Space reach a button.
+    void BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,11 +36,12 @@ protected:
 private:
     struct Binding {
         QKeyCombination key;
+        bool anyModifiers;
         std::function<void()> press;
         std::function<void()> release;
     };
 
-    const Binding* Find(QKeyCombination key) const;
+    const Binding* Find(Qt::Key key, Qt::KeyboardModifiers modifiers) const;
 
     QWidget* window_;
     std::vector<Binding> bindings_;
