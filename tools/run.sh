@@ -15,6 +15,7 @@ packages=(
     libgtest-dev
     xvfb xauth x11-utils
     pulseaudio pulseaudio-utils sox
+    at-spi2-core python3-pyatspi dbus
 )
 
 install_missing() {

@@ -13,7 +13,6 @@
 #include <QTimer>
 
 #include "ui/about_box.h"
-#include "ui/accessibility.h"
 #include "ui/art.h"
 #include "ui/gauge_panel.h"
 #include "ui/high_score_row.h"
@@ -72,7 +71,6 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
       soundAction_(nullptr),
       sound_(std::make_unique<SoundSwitch>(platform.sound, SoundSwitch::DefaultPreferencesFile())),
       keys_(nullptr) {
-    InstallAccessibility();
     setWindowTitle(QStringLiteral("VESK"));
     setWindowIcon(PlanetIcon());
     // A fixed dialog-like frame: close box only.

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/accessibility.h"
 #include "ui/art.h"
 #include "ui/gauge_panel.h"
 #include "ui/high_score_row.h"
@@ -171,6 +172,8 @@ void DrawOutline(QPainter& painter, QRect rect) { painter.drawRect(rect.adjusted
 }  // namespace
 
 MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
+    // Before any control exists: an interface, once made, is kept.
+    InstallAccessibility();
     setFixedSize(kMainWindowClientSize);
     QPalette face = palette();
     face.setColor(QPalette::Window, kFaceColour);
