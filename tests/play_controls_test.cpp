@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -28,6 +30,7 @@
 #include "core_fakes.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
+#include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 #include "ui/sound_switch.h"
@@ -558,6 +561,36 @@ TEST_F(PlayControlsTest, DamagedOrUnwritablePreferencesMeanTheVoiceIsOn) {
     EXPECT_FALSE(window->SoundOn());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(store.writtenKeys.empty());
+}
+
+// What the interfaces say (the events need a live bridge, which only the
+// AT-SPI test, accessible_tree, has).
+TEST_F(PlayControlsTest, GaugesReadAsValuesAndLongNamesWhole) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    Tap(*window, Qt::Key_Return);
+    Key(*window, true, Qt::Key_Space);
+    for (int tick = 1; tick <= 10; ++tick) window->FlightTimerTick();
+
+    auto* gauge = QAccessible::queryAccessibleInterface(c.fuelGauge);
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(gauge->text(QAccessible::Name), QStringLiteral("残りエネルギー"));
+    ASSERT_NE(gauge->valueInterface(), nullptr);
+    EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), double(c.fuelGauge->fillPercent()));
+
+    // Seven full-width characters do not fit the name box.
+    window->SetHighScoreRow(kIntermediate, u"ぼくのなまえは", u"98");
+    const QLabel* name = c.holderNames[kIntermediate];
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width());
+    auto* row = QAccessible::queryAccessibleInterface(c.highScoreRows[kIntermediate]);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("中級 Name ぼくのなまえは Score 98"));
+    EXPECT_EQ(row->childCount(), 0);
+    EXPECT_EQ(c.highScoreRows[kIntermediate]->toolTip(), QStringLiteral("中級 Name ぼくのなまえは Score 98"));
+    window->SetHighScoreRow(kIntermediate, u"Ace", u"98");
+    EXPECT_EQ(name->text(), QStringLiteral("Ace"));
+
 }
 
 }  // namespace
