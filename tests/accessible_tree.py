@@ -98,10 +98,27 @@ unnamed = [describe(n) for _, n in nodes
            if not n.name and n.getRoleName() not in ("filler", "menu bar", "panel", "status bar")]
 check(not unnamed, f"unnamed nodes: {unnamed}")
 
-# START through the bus, as a screen reader user would press it.
-action = start.queryAction()
-action.doAction(0)
-time.sleep(1.5)
+# START through the bus, as a screen reader user would press it, while
+# listening to what the status box announces: fifteen ticks of the same
+# text are one announcement.
+from gi.repository import GLib  # noqa: E402
+
+announced = []
+
+
+def on_text(event):
+    if event.source is not None and event.source.name == "月面基地からのメッセージ":
+        announced.append((event.type, event.any_data))
+
+
+pyatspi.Registry.registerEventListener(on_text, "object:text-changed")
+GLib.timeout_add(200, lambda: start.queryAction().doAction(0) and False)
+GLib.timeout_add(1700, lambda: pyatspi.Registry.stop() or False)
+pyatspi.Registry.start()
+pyatspi.Registry.deregisterEventListener(on_text, "object:text-changed")
+print("== the status box announced", announced)
+inserted = [data for kind, data in announced if kind.startswith("object:text-changed:insert") and data]
+check(inserted == ["Fast! Fast!"], f"one announcement of Fast! Fast!, heard {inserted}")
 nodes = walk(window)
 values = gauge_values(nodes)
 print("== a few ticks into the flight")
