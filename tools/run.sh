@@ -24,6 +24,7 @@ test_packages=(
     python3 imagemagick
     desktop-file-utils appstream groff-base man-db dpkg-dev file lintian
     g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user googletest
+    at-spi2-core python3-pyatspi dbus
 )
 
 install_missing() {

@@ -24,6 +24,7 @@ public:
     void Load();
 
     void Play(const std::u16string& path) override;
+    void Prepare() override { Load(); }
 
 private:
     QLibrary module_;

@@ -1,6 +1,7 @@
 // A raised 3-D panel that fills a share of its face with a colour.
 #include "ui/gauge_panel.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -54,20 +55,56 @@ GaugePanel::GaugePanel(FillStyle style, QColor fill, QColor background, QWidget*
 }
 
 // update() rather than repaint(): the paint follows as soon as the tick that
-// set the value returns to the event loop, and the three gauges of one tick
-// are then drawn in one pass instead of three.
+// set the value returns to the event loop, and the gauges of one tick are
+// then drawn in one pass. Only the pixels that change are repainted, and none
+// when the new value draws the same as the old one: the flight sets every
+// gauge on every tick.
 void GaugePanel::setFillPercent(float percent) {
     percent = ClampPercent(percent);
     if (percent == percent_) return;
+    const QRectF before = FilledArea(devicePixelRatioF());
     percent_ = percent;
     circleRadius_ = -1.0;
-    update();
+    const QRectF after = FilledArea(devicePixelRatioF());
+    if (after != before) {
+        if (style_ == FillStyle::BottomToTop) {
+            // The strip between the old and the new level.
+            update(QRegion(before.toAlignedRect()).xored(QRegion(after.toAlignedRect())));
+        } else {
+            // Antialiased edges reach one pixel past the circle.
+            update(before.united(after).toAlignedRect().adjusted(-1, -1, 1, 1) & Face());
+        }
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, double(percent_));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void GaugePanel::setFillColour(QColor colour) {
     if (colour == fill_.color()) return;
     fill_.setColor(colour);
-    update();
+    update(FilledArea(devicePixelRatioF()).toAlignedRect());
+}
+
+QRect GaugePanel::Face() const { return rect().adjusted(kBevel, kBevel, -kBevel, -kBevel); }
+
+QRectF GaugePanel::FilledArea(qreal scale) {
+    const QRect face = Face();
+    if (percent_ <= 0.0f || face.isEmpty()) return {};
+    if (style_ == FillStyle::BottomToTop) {
+        // Whole device pixel rows, so 74.8 % is the nearest row at any scale.
+        const qreal rows = std::round(face.height() * scale);
+        const qreal filled = std::round(rows * double(percent_) / 100.0) / scale;
+        return QRectF(face.left(), face.top() + face.height() - filled, face.width(), filled);
+    }
+    if (percent_ >= 100.0f) return face;
+    const double a = face.width() / 2.0;
+    const double b = face.height() / 2.0;
+    if (circleRadius_ < 0.0) circleRadius_ = RadiusForShare(percent_ / 100.0, a, b);
+    const QPointF centre = QRectF(face).center();
+    return QRectF(centre.x() - circleRadius_, centre.y() - circleRadius_, 2 * circleRadius_, 2 * circleRadius_) &
+           QRectF(face);
 }
 
 QSize GaugePanel::sizeHint() const { return {33, 97}; }
@@ -79,25 +116,16 @@ void GaugePanel::resizeEvent(QResizeEvent* event) {
 
 void GaugePanel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect face = rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    const QRect face = Face();
     painter.fillRect(face, background_);
     if (style_ == FillStyle::BottomToTop) {
-        paintBottomToTop(painter, face);
+        // The painter's scale, which a grab at another pixel ratio changes.
+        painter.fillRect(FilledArea(painter.deviceTransform().m22()), fill_.color());
     } else {
         paintCircle(painter, face);
     }
     // Last, so it also hides whatever of the circle reaches past the face.
     paintBevel(painter);
-}
-
-void GaugePanel::paintBottomToTop(QPainter& painter, const QRect& face) const {
-    if (percent_ <= 0.0f || face.isEmpty()) return;
-    // Whole device pixel rows, so 74.8 % is the nearest row at any scale.
-    const qreal scale = painter.deviceTransform().m22();
-    const qreal rows = std::round(face.height() * scale);
-    const qreal filled = std::round(rows * double(percent_) / 100.0) / scale;
-    const QRectF part(face.left(), face.top() + face.height() - filled, face.width(), filled);
-    painter.fillRect(part, fill_.color());
 }
 
 // The circle covers exactly the percentage of the face's area, so the monitor
@@ -109,9 +137,7 @@ void GaugePanel::paintCircle(QPainter& painter, const QRect& face) {
         painter.fillRect(face, fill_.color());
         return;
     }
-    const double a = face.width() / 2.0;
-    const double b = face.height() / 2.0;
-    if (circleRadius_ < 0.0) circleRadius_ = RadiusForShare(percent_ / 100.0, a, b);
+    FilledArea(1.0);  // works out circleRadius_ for this face
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill_);

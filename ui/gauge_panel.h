@@ -20,8 +20,8 @@ public:
     GaugePanel(FillStyle style, QColor fill, QColor background, QWidget* parent = nullptr);
 
     // 0..100; values outside are clamped, fractions are drawn to the nearest
-    // device pixel. Setting the value it already has does not repaint: the
-    // flight sets every gauge on every tick.
+    // device pixel. Only what the new value changes on the face is repainted.
+    // A screen reader hears the panel as a progress bar of this value.
     void setFillPercent(float percent);
     void setFillColour(QColor colour);
 
@@ -38,7 +38,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void paintBottomToTop(QPainter& painter, const QRect& face) const;
+    QRect Face() const;
+    // What the fill covers at the current value, in logical pixels, drawn at
+    // `scale` device pixels to one.
+    QRectF FilledArea(qreal scale);
     void paintCircle(QPainter& painter, const QRect& face);
     void paintBevel(QPainter& painter) const;
 

@@ -1,7 +1,6 @@
 // VESK: land on the moon. main only checks for a display, starts up the
 // records and the single-instance guard, and runs the window.
 #include <QApplication>
-#include <QPushButton>
 #include <QLibraryInfo>
 #include <QList>
 #include <QLocale>
@@ -68,9 +67,6 @@ int main(int argc, char** argv) {
     vesk::QtSettingsStore store;
     vesk::DeferredSoundPlayer sound(vesk::SoundModulePath(QApplication::applicationDirPath()));
     vesk::MainWindow window({instance, store, sound});
-    // The sound is first needed a few ticks into a flight: load it on START,
-    // a click away from any tick.
-    QObject::connect(window.Controls().start, &QPushButton::clicked, [&sound] { sound.Load(); });
     switch (window.StartUp()) {
         case vesk::StartUpOutcome::AnotherInstance: return EXIT_SUCCESS;
         case vesk::StartUpOutcome::RefusedTable: return EXIT_FAILURE;

@@ -9,16 +9,20 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "ui/about_box.h"
 #include "ui/art.h"
 #include "ui/gauge_panel.h"
+#include "ui/high_score_row.h"
+#include "ui/key_commands.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
 #include "ui/program_files.h"
 #include "ui/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
+#include "ui/sound_switch.h"
 #include "ui/status_box.h"
 #include "ui/twips_layout.h"
 
@@ -27,6 +31,8 @@ namespace vesk {
 namespace {
 
 constexpr int kFlightTimerMs = 100;
+
+const QString kPausedNotice = QStringLiteral("一時停止 — P で再開");
 
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
 
@@ -44,10 +50,12 @@ QMessageBox::Icon ToQIcon(MessageIcon icon) {
 class MainWindow::FlightPause {
 public:
     explicit FlightPause(MainWindow& window) : window_(window) {
-        if (window_.pauseDepth_++ == 0) window_.timer_->stop();
+        ++window_.pauseDepth_;
+        window_.UpdateTimer();
     }
     ~FlightPause() {
-        if (--window_.pauseDepth_ == 0 && window_.timerEnabled_) window_.timer_->start();
+        --window_.pauseDepth_;
+        window_.UpdateTimer();
     }
     FlightPause(const FlightPause&) = delete;
     FlightPause& operator=(const FlightPause&) = delete;
@@ -62,7 +70,10 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
       store_(platform.store),
       face_(new MainWindowFace(this)),
       timer_(new QTimer(this)),
-      infoAction_(nullptr) {
+      infoAction_(nullptr),
+      soundAction_(nullptr),
+      sound_(std::make_unique<SoundSwitch>(platform.sound, SoundSwitch::DefaultPreferencesFile())),
+      keys_(nullptr) {
     setWindowTitle(QStringLiteral("VESK"));
     setWindowIcon(PlanetIcon());
     // A fixed dialog-like frame: close box only.
@@ -72,13 +83,24 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(Px(132), Px(684));
 
-    // The one menu-bar item opens the about box itself; it has no menu.
-    // A face that has the kana and kanji, already loaded for the level
-    // buttons, rather than a fallback hunt through every installed font.
+    // Menu-bar items act themselves; they have no menus. A face that has
+    // the kana and kanji, already loaded for the level buttons, rather than
+    // a fallback hunt through every installed font.
     menuBar()->setFont(LayoutFont(kPGothicFamily, 9));
     infoAction_ = menuBar()->addAction(QStringLiteral("情報"));
     infoAction_->setObjectName(QStringLiteral("info"));
-    connect(infoAction_, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(infoAction_, &QAction::triggered, this, &MainWindow::AboutCommand);
+    // The voice's switch: checked while the voice is on. A menu bar draws no
+    // check mark, so the caption says it too.
+    soundAction_ = menuBar()->addAction(QString());
+    soundAction_->setObjectName(QStringLiteral("sound"));
+    soundAction_->setCheckable(true);
+    soundAction_->setChecked(sound_->IsOn());
+    ShowSoundSwitch();
+    connect(soundAction_, &QAction::toggled, this, [this](bool on) {
+        sound_->SetOn(on);
+        ShowSoundSwitch();
+    });
 
     timer_->setObjectName(QStringLiteral("Timer1"));
     timer_->setTimerType(Qt::PreciseTimer);
@@ -86,20 +108,26 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &MainWindow::FlightTimerTick);
 
     const std::u16string clipDirectory = ClipDirectory(QCoreApplication::applicationDirPath()).toStdU16String();
-    flight_ = std::make_unique<FlightController>(FlightController::Platform{*this, *this, *this, platform.sound},
-                                                 table_, clipDirectory);
+    flight_ = std::make_unique<FlightController>(FlightController::Platform{*this, *this, *this, *sound_}, table_,
+                                                 clipDirectory);
 
     const MainWindowControls& controls = face_->Controls();
     replay_ = new ReplayController(*this, controls, *flight_, table_, *this, std::make_unique<QtRecordFlightsFile>());
-    connect(controls.start, &QPushButton::clicked, this, [this] { flight_->StartFlight(); });
+    connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
     for (int index = 0; index < 2; ++index) {
-        connect(controls.engine[index], &QPushButton::clicked, this, [this, index] { flight_->SwitchEngine(index); });
+        connect(controls.engine[index], &QPushButton::clicked, this, [this, index] { EngineCommand(index); });
     }
     // Clicking the level already selected resets the flight too.
-    connect(controls.levelGroup, &QButtonGroup::idClicked, this, [this](int level) { flight_->SelectLevel(level); });
+    connect(controls.levelGroup, &QButtonGroup::idClicked, this, &MainWindow::LevelCommand);
+
+    keys_ = new KeyCommands(this);
+    BindMainWindowKeys(*keys_, *this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The keys go first: they call into the window.
+    delete keys_;
+}
 
 SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this}; }
 
@@ -110,6 +138,70 @@ StartUpOutcome MainWindow::StartUp() {
 }
 
 void MainWindow::FlightTimerTick() { flight_->FlightTick(); }
+
+void MainWindow::StartCommand() {
+    flight_->StartFlight();
+    // The sound module loads now, a click away from any tick; not at all
+    // while the voice is off.
+    sound_->Prepare();
+}
+
+void MainWindow::EngineCommand(int index) {
+    if (paused_) return;
+    flight_->SwitchEngine(index);
+}
+
+void MainWindow::LevelCommand(int level) {
+    if (!IsLevel(level)) return;
+    Controls().levels[level]->setChecked(true);
+    flight_->SelectLevel(level);
+}
+
+void MainWindow::AboutCommand() {
+    FlightPause pause(*this);
+    AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::PauseCommand() {
+    if (!paused_ && flight_->State().Started == 0) return;  // no flight in progress
+    SetPaused(!paused_);
+}
+
+void MainWindow::SoundCommand() { soundAction_->toggle(); }
+
+void MainWindow::QuitCommand() { close(); }
+
+bool MainWindow::SoundOn() const { return sound_->IsOn(); }
+
+void MainWindow::ShowSoundSwitch() {
+    soundAction_->setText(sound_->IsOn() ? QStringLiteral("音声: ON") : QStringLiteral("音声: OFF"));
+}
+
+void MainWindow::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    PlayArea* area = Controls().playArea;
+    area->SetNotice(paused ? kPausedNotice : QString());
+    area->setAccessibleDescription(area->Notice());
+    UpdateTimer();
+}
+
+void MainWindow::UpdateTimer() {
+    const bool run = timerEnabled_ && pauseDepth_ == 0 && !paused_;
+    if (!run) {
+        timer_->stop();
+    } else if (!timer_->isActive()) {
+        timer_->start();  // START during a flight keeps the tick's rhythm
+    }
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && flight_->State().Started != 0) {
+        SetPaused(true);
+    }
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     ExitDecision decision;
@@ -124,12 +216,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     } else {
         event->ignore();
     }
-}
-
-void MainWindow::ShowAbout() {
-    FlightPause pause(*this);
-    AboutBox box(this);
-    box.exec();
 }
 
 MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) {
@@ -183,17 +269,13 @@ void MainWindow::PrintStatus(const std::u16string& line) {
 
 void MainWindow::SetTimerEnabled(bool enabled) {
     timerEnabled_ = enabled;
-    if (!enabled) {
-        timer_->stop();
-    } else if (pauseDepth_ == 0 && !timer_->isActive()) {
-        timer_->start();  // START during a flight keeps the tick's rhythm
-    }
+    if (!enabled) SetPaused(false);  // the flight has ended or been reset
+    UpdateTimer();
 }
 
 void MainWindow::SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) {
     if (!IsLevel(level)) return;
-    Controls().holderNames[level]->setText(QString::fromStdU16String(name));
-    Controls().holderScores[level]->setText(QString::fromStdU16String(score));
+    Controls().highScoreRows[level]->Show(QString::fromStdU16String(name), QString::fromStdU16String(score));
 }
 
 }  // namespace vesk

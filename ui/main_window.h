@@ -23,6 +23,8 @@ class QTimer;
 namespace vesk {
 
 class ReplayController;
+class KeyCommands;
+class SoundSwitch;
 
 class MainWindow : public QMainWindow, public FlightView, public MessageBoxes, public RecordNamePrompt {
 public:
@@ -42,12 +44,26 @@ public:
     // The flight timer's handler, public so tests can tick without waiting.
     void FlightTimerTick();
 
+    // The player's commands. Each is what its control runs and what its key
+    // runs (ui/key_commands.cpp): a key never takes another way in.
+    void StartCommand();
+    void EngineCommand(int index);  // 0 ON, 1 OFF; nothing while paused
+    void LevelCommand(int level);
+    void AboutCommand();
+    void PauseCommand();  // pauses a flight in progress, or resumes it
+    void SoundCommand();  // switches the voice off or on
+    void QuitCommand();   // asks, as the close box does
+
+    bool IsPaused() const { return paused_; }
+    bool SoundOn() const;
+
     const FlightController& Flight() const { return *flight_; }
     const HighScoreTable& Records() const { return table_; }
     const MainWindowControls& Controls() const { return face_->Controls(); }
     QTimer* FlightTimer() const { return timer_; }
     QAction* InfoAction() const { return infoAction_; }
     ReplayController& Replays() const { return *replay_; }
+    QAction* SoundAction() const { return soundAction_; }
 
     // FlightView
     float PlayAreaHeight() const override;
@@ -82,6 +98,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Minimising pauses the flight.
+    void changeEvent(QEvent* event) override;
 
 private:
     // Holds the flight still while a box unrelated to it is open: the timer
@@ -89,15 +107,23 @@ private:
     class FlightPause;
 
     SessionPlatform Session();
-    void ShowAbout();
+    void SetPaused(bool paused);
+    void ShowSoundSwitch();
+    // The timer runs while the flight wants it, unless the game is paused or
+    // a box unrelated to the flight is open.
+    void UpdateTimer();
 
     InstanceGuard& instance_;
     SettingsStore& store_;
     MainWindowFace* face_;
     QTimer* timer_;
     QAction* infoAction_;
+    QAction* soundAction_;
     bool timerEnabled_ = false;  // as the flight last set it
     int pauseDepth_ = 0;
+    bool paused_ = false;  // by the player, until P
+    std::unique_ptr<SoundSwitch> sound_;
+    KeyCommands* keys_;
     HighScoreTable table_;
     std::unique_ptr<FlightController> flight_;
     ReplayController* replay_ = nullptr;  // owned as a child QObject

@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ui/accessibility.h"
 #include "ui/art.h"
 #include "ui/gauge_panel.h"
+#include "ui/high_score_row.h"
 #include "ui/play_area.h"
 #include "ui/status_box.h"
 #include "ui/twips_layout.h"
@@ -40,6 +42,7 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     controls.playArea = new PlayArea(face);
     controls.playArea->setObjectName(QStringLiteral("Picture1"));
     controls.playArea->setGeometry(TwipsRect(48, 384, 4092, 4872));
+    controls.playArea->setAccessibleName(QStringLiteral("飛行画面"));
 
     auto* planet = new ArtImage(QStringLiteral("planet.svg"), face);
     planet->setObjectName(QStringLiteral("Image4"));
@@ -84,6 +87,7 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
                                       QColor(0x40, 0x40, 0x40), face);
     controls.monitor->setObjectName(QStringLiteral("SSPanel2"));
     controls.monitor->setGeometry(TwipsRect(4320, 1620, 1392, 1212));
+    controls.monitor->setAccessibleName(QStringLiteral("月面モニター"));
     AddLabel(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QStringLiteral("月面モニター"), minchoSmall,
              caption);
 
@@ -94,11 +98,13 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
                                         QColor(0x80, 0xFF, 0xFF), face);
     controls.fuelGauge->setObjectName(QStringLiteral("SSPanel1"));
     controls.fuelGauge->setGeometry(TwipsRect(4620, 3300, 492, 1512));
+    controls.fuelGauge->setAccessibleName(QStringLiteral("残りエネルギー"));
 
     controls.speedGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0xFF, 0xFF, 0x80),
                                          QColor(0x00, 0xC0, 0xC0), face);
     controls.speedGauge->setObjectName(QStringLiteral("SSPanel3"));
     controls.speedGauge->setGeometry(TwipsRect(6240, 3300, 552, 1572));
+    controls.speedGauge->setAccessibleName(QStringLiteral("スピード"));
     AddLabel(face, Name("Label3", 3), TwipsRect(6900, 3264, 492, 252), QStringLiteral("Fast"), serifSmall, caption);
     AddLabel(face, Name("Label3", 4), TwipsRect(6912, 4668, 492, 252), QStringLiteral("Slow"), serifSmall, caption);
 
@@ -111,6 +117,7 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
     controls.status->setObjectName(QStringLiteral("Picture2"));
     controls.status->setGeometry(TwipsRect(5232, 5220, 1452, 348));
     controls.status->setFont(LayoutFont(kSerifFamily, 15));
+    controls.status->setAccessibleName(QStringLiteral("月面基地からのメッセージ"));
     AddLabel(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QStringLiteral("月面基地からのメッセージ"),
              LayoutFont(kMinchoFamily, 10.2), {QColor(0x80, 0xFF, 0xFF), {}, true, false});
 }
@@ -134,18 +141,28 @@ void AddHighScores(QWidget* face, MainWindowControls& controls) {
          TwipsRect(5892, 2760, 612, 252), TwipsRect(6480, 2760, 912, 252), QStringLiteral("上  級")},
     };
     const QFont mincho = LayoutFont(kMinchoFamily, 12);
+    const QString levelNames[kLevelCount] = {QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級")};
     for (int level = 0; level < kLevelCount; ++level) {
         const Row& row = rows[level];
-        AddLabel(face, Name("Label4", level), row.caption, row.captionText, LayoutFont(kMinchoFamily, 9),
-                 {kFaceColour, {}, false, false});
-        AddLabel(face, Name("Label5", level), row.nameTag, QStringLiteral("Name"), serif,
+        // The row's labels live in one widget, which a screen reader reads
+        // as one line; their places stay those of the layout.
+        auto* holder = new HighScoreRow(levelNames[level], face);
+        holder->setObjectName(Name("HighScoreRow", level));
+        const QRect area = row.caption | row.nameTag | row.name | row.scoreTag | row.score;
+        holder->setGeometry(area);
+        const QPoint origin = -area.topLeft();
+        AddLabel(holder, Name("Label4", level), row.caption.translated(origin), row.captionText,
+                 LayoutFont(kMinchoFamily, 9), {kFaceColour, {}, false, false});
+        AddLabel(holder, Name("Label5", level), row.nameTag.translated(origin), QStringLiteral("Name"), serif,
                  {QColor(0x80, 0xFF, 0x80), {}, false, false});
-        controls.holderNames[level] = AddLabel(face, Name("Label7", level), row.name, QString(), mincho,
-                                               {QColor(0xFF, 0xFF, 0xFF), {}, false, true});
-        AddLabel(face, Name("Label6", level), row.scoreTag, QStringLiteral("Score"), serif,
+        controls.holderNames[level] = AddLabel(holder, Name("Label7", level), row.name.translated(origin), QString(),
+                                               mincho, {QColor(0xFF, 0xFF, 0xFF), {}, false, true});
+        AddLabel(holder, Name("Label6", level), row.scoreTag.translated(origin), QStringLiteral("Score"), serif,
                  {QColor(0xFF, 0xFF, 0x80), {}, false, false});
-        controls.holderScores[level] = AddLabel(face, Name("Label8", level), row.score, QString(), serif,
-                                                {QColor(0x00, 0xFF, 0xFF), {}, true, true});
+        controls.holderScores[level] = AddLabel(holder, Name("Label8", level), row.score.translated(origin),
+                                                QString(), serif, {QColor(0x00, 0xFF, 0xFF), {}, true, true});
+        holder->SetLabels(controls.holderNames[level], controls.holderScores[level]);
+        controls.highScoreRows[level] = holder;
     }
 }
 
@@ -155,6 +172,8 @@ void DrawOutline(QPainter& painter, QRect rect) { painter.drawRect(rect.adjusted
 }  // namespace
 
 MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
+    // Before any control exists: an interface, once made, is kept.
+    InstallAccessibility();
     setFixedSize(kMainWindowClientSize);
     QPalette face = palette();
     face.setColor(QPalette::Window, kFaceColour);

@@ -16,6 +16,7 @@ class QRadioButton;
 namespace vesk {
 
 class GaugePanel;
+class HighScoreRow;
 class PlayArea;
 class StatusBox;
 
@@ -34,6 +35,7 @@ struct MainWindowControls {
     StatusBox* status = nullptr;
     std::array<QLabel*, kLevelCount> holderNames{};
     std::array<QLabel*, kLevelCount> holderScores{};
+    std::array<HighScoreRow*, kLevelCount> highScoreRows{};
 };
 
 // The central widget: pale cyan, with the rectangle outlines and dividing

@@ -1,5 +1,7 @@
 #include "ui/play_area.h"
 
+#include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -16,6 +18,15 @@ const QSize kStarFieldSize(369, 516);
 // there is copied, never resampled.
 qreal DeviceAligned(float logical, qreal dpr) { return std::round(logical * dpr) / dpr; }
 
+// The star field without its alpha channel: it is opaque anyway, and an
+// opaque pixmap is copied where one with alpha would be blended.
+QPixmap OpaqueStarField(qreal dpr) {
+    QImage image = RenderArt(QStringLiteral("star_field.svg"), kStarFieldSize, dpr).toImage();
+    QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
 }  // namespace
 
 PlayArea::PlayArea(QWidget* parent)
@@ -27,42 +38,80 @@ PlayArea::PlayArea(QWidget* parent)
           {QStringLiteral("wreck.svg"), QSize(Px(384), Px(384)), 0, 0, false, {}},
       }} {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(LayoutFont(kPGothicFamily, 13.2, true));
 }
 
+QRect PlayArea::Covered(const Image& image) const {
+    if (!image.visible) return {};
+    const qreal dpr = devicePixelRatioF();
+    const QPointF at(DeviceAligned(image.left, dpr), DeviceAligned(image.top, dpr));
+    return QRectF(at, QSizeF(image.size)).toAlignedRect() & rect();
+}
+
+// Each setter repaints the old and the new place of the sprite, no more;
+// most ticks move the lander and its flame by two pixels.
 void PlayArea::SetLeft(Sprite sprite, float left) {
-    At(sprite).left = left;
-    update();
+    Image& image = At(sprite);
+    if (image.left == left) return;
+    const QRect before = Covered(image);
+    image.left = left;
+    update(before);
+    update(Covered(image));
 }
 
 void PlayArea::SetTop(Sprite sprite, float top) {
-    At(sprite).top = top;
-    update();
+    Image& image = At(sprite);
+    if (image.top == top) return;
+    const QRect before = Covered(image);
+    image.top = top;
+    update(before);
+    update(Covered(image));
 }
 
 void PlayArea::SetVisible(Sprite sprite, bool visible) {
-    At(sprite).visible = visible;
-    update();
+    Image& image = At(sprite);
+    if (image.visible == visible) return;
+    image.visible = true;
+    update(Covered(image));
+    image.visible = visible;
 }
 
-void PlayArea::paintEvent(QPaintEvent*) {
-    const qreal dpr = devicePixelRatioF();
-    if (starField_.isNull() || starField_.devicePixelRatio() != dpr) {
-        starField_ = RenderArt(QStringLiteral("star_field.svg"), kStarFieldSize, dpr);
-    }
+QRect PlayArea::NoticeRect() const {
+    const int band = QFontMetrics(font()).height() * 2;
+    return QRect(0, (height() - band) / 2, width(), band);
+}
 
+void PlayArea::SetNotice(const QString& notice) {
+    if (notice == notice_) return;
+    notice_ = notice;
+    update(NoticeRect());
+}
+
+void PlayArea::paintEvent(QPaintEvent* event) {
+    const qreal dpr = devicePixelRatioF();
+    if (starField_.isNull() || starField_.devicePixelRatio() != dpr) starField_ = OpaqueStarField(dpr);
+
+    // The star field covers the whole area; it is painted only where asked,
+    // which is usually a few small rectangles around the moving sprites.
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    painter.drawPixmap(0, 0, starField_);
+    const QRegion& dirty = event->region();
+    for (const QRect& part : dirty) {
+        painter.drawPixmap(part, starField_, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
+    }
     for (Image& image : images_) {
-        if (!image.visible) continue;
-        const QPointF at(DeviceAligned(image.left, dpr), DeviceAligned(image.top, dpr));
-        if (!rect().intersects(QRectF(at, QSizeF(image.size)).toAlignedRect())) continue;
+        if (!dirty.intersects(Covered(image))) continue;
         // Drawn on first sight: the surface, the flame and the wreck are all
         // out of view when the window first shows.
         if (image.cache.isNull() || image.cache.devicePixelRatio() != dpr) {
             image.cache = RenderArt(image.file, image.size, dpr);
         }
-        painter.drawPixmap(at, image.cache);
+        painter.drawPixmap(QPointF(DeviceAligned(image.left, dpr), DeviceAligned(image.top, dpr)), image.cache);
+    }
+    if (!notice_.isEmpty()) {
+        const QRect band = NoticeRect();
+        painter.fillRect(band, QColor(0, 0, 0, 160));
+        painter.setPen(Qt::white);
+        painter.drawText(band, Qt::AlignCenter, notice_);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -23,9 +24,14 @@ public:
     float Height(Sprite sprite) const { return static_cast<float>(At(sprite).size.height()); }
     bool IsVisible(Sprite sprite) const { return At(sprite).visible; }
 
+    // A change repaints only the pixels the sprite leaves and enters.
     void SetLeft(Sprite sprite, float left);
     void SetTop(Sprite sprite, float top);
     void SetVisible(Sprite sprite, bool visible);
+
+    // A notice drawn across the middle, over everything; empty for none.
+    void SetNotice(const QString& notice);
+    const QString& Notice() const { return notice_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,10 +49,15 @@ private:
     const Image& At(Sprite sprite) const { return images_[static_cast<int>(sprite)]; }
     Image& At(Sprite sprite) { return images_[static_cast<int>(sprite)]; }
 
+    // The widget pixels a sprite covers where it stands now; empty if hidden.
+    QRect Covered(const Image& image) const;
+    QRect NoticeRect() const;
+
     // In drawing order: the lander stands in front of the surface strip, so
     // at touchdown it sinks into the rock instead of being swallowed by it.
     std::array<Image, 4> images_;
     QPixmap starField_;
+    QString notice_;
 };
 
 }  // namespace vesk

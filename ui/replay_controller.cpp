@@ -1,14 +1,12 @@
 #include "ui/replay_controller.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QTimer>
 #include <limits>
 
@@ -41,9 +39,8 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
 
     menu_ = window.menuBar()->addMenu(QStringLiteral("リプレイ"));
     menu_->setObjectName(QStringLiteral("replayMenu"));
-    lastAction_ = menu_->addAction(QStringLiteral("最後の飛行"), this, &ReplayController::ReplayLastFlight);
-    lastAction_->setShortcut(QKeySequence(Qt::Key_R));
-    window.addAction(lastAction_);  // its key works with the menu closed
+    // R and Esc come through the window's keys; the tab only shows R here.
+    lastAction_ = menu_->addAction(QStringLiteral("最後の飛行\tR"), this, &ReplayController::ReplayLastFlight);
     menu_->addSeparator();
     for (int level = 0; level < kLevelCount; ++level) {
         recordActions_[static_cast<std::size_t>(level)] =
@@ -52,8 +49,6 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     }
     menu_->addSeparator();
     demoAction_ = menu_->addAction(QStringLiteral("デモ"), this, &ReplayController::ShowDemo);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-    connect(escape, &QShortcut::activated, this, &ReplayController::EndReplay);
 
     banner_ = new QLabel(controls.playArea);
     banner_->setObjectName(QStringLiteral("replayBanner"));

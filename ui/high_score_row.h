@@ -1,0 +1,33 @@
+// One row of the high-score block: the level's caption, "Name", the holder's
+// name, "Score" and the score. A screen reader hears the row as one line with
+// the level, the name and the score; a name too wide for its box ends in an
+// ellipsis, and the row's tooltip and spoken line carry it whole.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace vesk {
+
+class HighScoreRow : public QWidget {
+public:
+    // levelName: the level as it is read out, e.g. "初級".
+    HighScoreRow(const QString& levelName, QWidget* parent = nullptr);
+
+    // The labels are the row's children, placed by the layout.
+    void SetLabels(QLabel* name, QLabel* score);
+
+    void Show(const QString& name, const QString& score);
+
+    const QString& Name() const { return name_; }
+
+private:
+    QString levelName_;
+    QString name_;
+    QLabel* nameLabel_ = nullptr;
+    QLabel* scoreLabel_ = nullptr;
+};
+
+}  // namespace vesk
