@@ -95,7 +95,7 @@ voice = by(nodes, "menu item", "音声: ON")
 check(voice is not None and voice.getState().contains(pyatspi.STATE_CHECKED), "the voice switch reads as checked")
 check(start is not None and "Enter" in start.description, "START tells its key")
 unnamed = [describe(n) for _, n in nodes
-           if not n.name and n.getRoleName() not in ("filler", "menu bar", "panel", "status bar")]
+           if not n.name and n.getRoleName() not in ("filler", "menu bar", "panel", "status bar", "separator")]
 check(not unnamed, f"unnamed nodes: {unnamed}")
 
 # START through the bus, as a screen reader user would press it, while

@@ -39,6 +39,7 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
 
     menu_ = window.menuBar()->addMenu(QStringLiteral("リプレイ"));
     menu_->setObjectName(QStringLiteral("replayMenu"));
+    menu_->setAccessibleName(QStringLiteral("リプレイ"));
     // R and Esc come through the window's keys; the tab only shows R here.
     lastAction_ = menu_->addAction(QStringLiteral("最後の飛行\tR"), this, &ReplayController::ReplayLastFlight);
     menu_->addSeparator();
