@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -312,6 +313,29 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     EXPECT_FALSE(window->Replays().Verified(kBeginner));
     EXPECT_FALSE(window->Replays().VerifiedMark(kBeginner)->isVisible());
     EXPECT_EQ(window->Records().Entries[kBeginner].Name, u"Ace");
+}
+
+// A record flight that cannot be written (a directory stands in its place)
+// is told of at the exit; the records themselves are saved, and nothing at
+// the record flights' place is touched.
+TEST_F(ReplayTest, RecordFlightThatCannotBeSavedIsToldOfAndTheRecordsAreKept) {
+    ASSERT_TRUE(QDir().mkpath(RecordFlightsPath()));
+    QFile inside(RecordFlightsPath() + QStringLiteral("/keep"));
+    ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
+    inside.close();
+    {
+        auto window = Start();
+        Modals modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")))
+            .Then(PressOk(QStringLiteral("記録飛行のリプレイを保存できませんでした。")));
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
+    EXPECT_TRUE(QFileInfo(RecordFlightsPath()).isDir());
+    EXPECT_TRUE(QFile::exists(RecordFlightsPath() + QStringLiteral("/keep")));
+    QDir(RecordFlightsPath()).removeRecursively();
 }
 
 TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {

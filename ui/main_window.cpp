@@ -210,7 +210,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         decision = ConfirmExit(Session(), table_);
     }
     if (decision == ExitDecision::Close) {
-        replay_->SaveRecordFlights();  // beside the records, never instead of them
+        // Beside the records, never instead of them: the records are saved
+        // by now, and a lost record flight costs only its check mark.
+        if (!replay_->SaveRecordFlights()) {
+            ShowMessage(u"記録飛行のリプレイを保存できませんでした。\r\n記録そのものは保存してあります。",
+                        MessageIcon::Information, MessageButtons::Ok);
+        }
         timer_->stop();
         event->accept();
     } else {

@@ -1,9 +1,10 @@
 #include "ui/qt_record_flights_file.h"
 
+#include "ui/file_replacement.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace vesk {
@@ -19,12 +20,16 @@ std::optional<std::string> QtRecordFlightsFile::Load(std::size_t maxBytes) {
     return bytes.toStdString();
 }
 
+// Through the records' own replacement, not QSaveFile, whose commit() can
+// rename a short file over the old one when the disk is full; what is
+// renamed into place has been read back whole first.
 bool QtRecordFlightsFile::Save(const std::string& text) {
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    const auto size = static_cast<qint64>(text.size());
-    return file.write(text.data(), size) == size && file.commit();
+    const QByteArray bytes = QByteArray::fromStdString(text);
+    return ReplaceFile(path_, bytes, false, [&bytes](const QString& written) {
+               QFile file(written);
+               return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+           }).done;
 }
 
 }  // namespace vesk
