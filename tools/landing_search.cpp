@@ -356,10 +356,13 @@ class ReachCut {
 public:
     ReachCut(int level, float line, bool enabled)
         : level_(level), line_(line), window_(enabled ? ReachWindow(level, line) : -1) {}
-    void Target(double vmax) {
+    // A table built for a faster crossing allows more and stays sound, so
+    // while the beam raises the best often it is rebuilt only now and then.
+    void Target(double vmax, bool exact) {
         if (window_ < 0) return;
         const int stop = static_cast<int>(std::floor((vmax + 0.01) / 0.2));
-        if (!table_ || table_->Stop() != stop) table_ = std::make_unique<ReachTable>(level_, stop, window_);
+        if (table_ && (stop >= table_->Stop() || (!exact && table_->Stop() - stop < 3))) return;
+        table_ = std::make_unique<ReachTable>(level_, stop, window_);
     }
     bool OutOfReach(const Tuple& t) const {
         if (!table_) return false;
@@ -419,7 +422,7 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
     while (!layers.back().empty()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() > deadline) return;
         const double vmax = CrossingVelocityLimit(result.score);
-        reach.Target(vmax);
+        reach.Target(vmax, false);
         std::vector<Node> next;
         layerSeen.clear();
         const std::vector<Node>& layer = layers.back();
@@ -506,7 +509,7 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     OrderOptions(root, line);
     stack.push_back(root);
     double vmax = CrossingVelocityLimit(result.score);
-    reach.Target(vmax);
+    reach.Target(vmax, true);
 
     auto recordBest = [&](int option, long touchdownTick) {
         FlightSchedule schedule{level, height, {}};
@@ -550,7 +553,7 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
                 result.score = report.Score;
                 recordBest(option, tick + 1);
                 vmax = CrossingVelocityLimit(result.score);
-                reach.Target(vmax);
+                reach.Target(vmax, true);
                 if (result.score >= result.upperBound) break;
             }
             continue;
