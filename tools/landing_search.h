@@ -28,7 +28,8 @@ struct LandingSearchResult {
 struct LandingSearchLimits {
     double seconds = 600;
     std::uint64_t maxStates = 60'000'000;  // about 2 GB of states
-    bool mergeByFuel = true;  // off only to test that the cuts change nothing
+    // Rules 5 and 6 of landing_search.cpp; off only to test that they change nothing.
+    bool mergeByFuel = true;
     bool reachBound = true;
 };
 
