@@ -5,7 +5,10 @@
 // for it; and one over every single burn where landings begin.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -99,6 +102,90 @@ TEST(BestLanding, BeatsEveryOneBurnScheduleWhereLandingsBegin) {
     EXPECT_FALSE(flown.report.Crash);
     EXPECT_EQ(flown.report.Score, found.score);
     EXPECT_EQ(flown.touchdownTick, found.touchdownTick);
+}
+
+// The cuts of rules 5 and 6 against a search without them, where both
+// finish (nothing lands; the cuts act, fewer states are kept).
+TEST(BestLanding, CutsChangeNothingWhereTheFullSearchFinishes) {
+    LandingSearchLimits plain;
+    plain.mergeByFuel = false;
+    plain.reachBound = false;
+    for (const auto& [level, height] : {std::pair{kBeginner, 110}, std::pair{kAdvanced, 215}}) {
+        const LandingSearchResult full = SearchBestLanding(level, height, plain);
+        const LandingSearchResult cut = SearchBestLanding(level, height);
+        ASSERT_TRUE(full.proven && cut.proven) << height;
+        EXPECT_EQ(cut.score, full.score) << height;
+        EXPECT_LT(cut.states, full.states) << height;
+    }
+}
+
+// Rule 6's table against the exact core: from states that random flights
+// reach, continuations that fall, then brake toward a random speed and
+// press whenever the re-basing rounds the lander down (the move the table
+// must allow for), never descend further than the table allows before a
+// tick that begins slow enough.
+TEST(BestLanding, ReachTableBoundsWhatFlightsDescend) {
+    std::mt19937 random(8);
+    constexpr float kHeight = 3000;  // no touchdown on the way
+    const float line = kHeight - 32;
+    for (const int level : {kBeginner, kAdvanced}) {
+        const int window = ReachWindow(level, line);
+        ASSERT_GT(window, 0);
+        const int fuel = level == kBeginner ? 250 : 162;
+        const int longest = 2 * (fuel + 1) - (level == kBeginner ? 79 : 129);  // a landing flight's ticks
+        for (const int stop : {2, 8, 21}) {
+            const ReachTable table(level, stop, window);
+            int closest = INT_MAX;  // least room the table left
+            long farthest = 0;      // most a checked flight descended
+            for (int trial = 0; trial < 200; ++trial) {
+                HeadlessFlight rig(level, kHeight);
+                FlightController& flight = rig.Flight();
+                flight.StartFlight();
+                const FlightState& s = flight.State();
+                auto velocity = [&s] {
+                    return static_cast<double>(s.BaseVelocity) +
+                           static_cast<double>(s.Acceleration) * static_cast<double>(s.ElapsedTime);
+                };
+                const int prefix = static_cast<int>(random() % 120);
+                int tick = 0;
+                for (; tick < prefix; ++tick) {
+                    if (random() % 8 == 0) flight.SwitchEngine(static_cast<int>(random() % 2));
+                    flight.FlightTick();
+                }
+                const double v0 = velocity();
+                const int m = static_cast<int>(std::lround(v0 / 0.2));
+                const int burns = s.Fuel >= 0 ? s.Fuel + 1 : 0;
+                const float top0 = rig.View().landerTop;
+                const long h = std::lround(100.0 * top0);
+                const int most = table.MaxDescent(m, burns, static_cast<int>(h % 100));
+                // Half of them fall as long as the burns left can still bring the
+                // lander down to the stop, then burn them all: the farthest way.
+                const bool latest = random() % 2 == 0;
+                const int fallFor = latest ? std::max(0, stop + burns - m - static_cast<int>(random() % 3))
+                                           : static_cast<int>(random() % 60);
+                const double target = latest ? -100 : static_cast<double>(random() % 80) / 10 - 2;
+                const bool rounds = random() % 4 != 0;
+                for (int k = 0; tick < longest; ++tick, ++k) {
+                    const double v = velocity();
+                    const int engine = k >= fallFor && v > target ? 0 : 1;
+                    const float top = rig.View().landerTop;
+                    const bool roundsDown = top - std::floor(top) >= 0.5f;
+                    if ((engine == 0) != (s.EngineOn == 1) || (rounds && roundsDown)) flight.SwitchEngine(engine);
+                    const bool slow = std::lround(v / 0.2) <= stop;
+                    flight.FlightTick();
+                    if (!slow) continue;
+                    const long descent = std::lround(100.0 * (static_cast<double>(rig.View().landerTop) - top0));
+                    ASSERT_LE(descent, static_cast<long>(most) + window + 1)
+                        << "level " << level << " stop " << stop << " trial " << trial << " tick " << tick;
+                    closest = std::min<int>(closest, static_cast<int>(most + window + 1 - descent));
+                    farthest = std::max(farthest, descent);
+                }
+            }
+            // Some flights came within a few percent of what the table allows:
+            // the check is not vacuous, and the bound is tight enough to cut.
+            EXPECT_LT(closest, farthest / 20) << "level " << level << " stop " << stop;
+        }
+    }
 }
 
 }  // namespace

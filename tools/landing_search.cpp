@@ -52,12 +52,48 @@
 //      float just below the line to the line, and (LatticeUpperBound) at
 //      least about 0.01 px, so no landing scores more than those steps'
 //      scores; reaching that score ends the search as proven.
+//
+// 5. More fuel never hurts. Two states whose tuples differ only in Fuel, H
+//    with at least as much as L (the cut-off's -100 counts as least), share
+//    every future of L: H copies L's presses, except that where L's ON acts
+//    as OFF (empty tank) or L's engine is cut before a tick, H presses OFF.
+//    Both run Rebase(1) on the same fields at the same point (before
+//    ElapsedTime grows; a second re-basing with ElapsedTime 0 changes
+//    nothing), so the kinematic fields stay bit-identical. Fuel is read only
+//    there and in the burn (EngineOn == 1 && Fuel >= 0), which H then passes
+//    too, both taking one unit; the judgement reads Speed, not Fuel. So H
+//    reaches every landing L reaches, at the same tick, and L is not searched
+//    once H (or a state with more fuel still) was. This holds with cycles:
+//    every state kept is expanded in full before the search ends, and
+//    dominance keeps the tick count, so the shortest way to a better landing
+//    from an expanded state always leads through an expanded state.
+//
+// 6. The reach table: a state too far from the line for what its fuel can
+//    still carry it is cut. In exact arithmetic the velocity when a tick
+//    begins is 0.2 m px/s and the tick moves the lander 0.02 m +- 0.01 px, so
+//    from a whole pixel the top stays on a grid of hundredths; a press rounds
+//    it to the nearest whole pixel. ReachTable relaxes the rules (any tick may
+//    burn while burns are left, any tick may round, switching needs no press)
+//    and finds, by dynamic programming, the most a flight can descend before
+//    and including a tick that begins at most mStop x 0.2 px/s fast, which the
+//    crossing tick of a landing that beats the best must (rule 4). The float
+//    flight stays near its exact twin: the velocity drifts only at each
+//    re-basing (2 x ElapsedTime's error, known exactly for k ticks of 0.1f,
+//    and half an ulp below 64 px/s) and a landing flight has at most T
+//    re-basings; a top's error is that drift times ElapsedTime, the velocity
+//    times ElapsedTime's own error and a few ulp (ReachWindow). A press snaps
+//    float and twin to the same whole pixel unless the top is within that
+//    error of a half pixel, where the table lets the rounding go either way;
+//    so errors never add up across presses, and a float flight that crosses
+//    the line descends at most the window more than the table allows.
 #include "tools/landing_search.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -91,6 +127,42 @@ struct TupleHash {
         return static_cast<std::size_t>(h);
     }
 };
+
+// A tuple without its fuel, for rule 5.
+struct Kinematics {
+    float baseVelocity, elapsedTime, acceleration, previousTop, top;
+    std::int16_t baseTop, engineOn;
+    bool operator==(const Kinematics& other) const {
+        return std::memcmp(this, &other, sizeof(Kinematics)) == 0;
+    }
+};
+
+struct KinematicsHash {
+    std::size_t operator()(const Kinematics& k) const {
+        std::uint64_t words[3] = {};
+        std::memcpy(words, &k, sizeof(Kinematics));
+        std::uint64_t h = 0x9E3779B97F4A7C15ull;
+        for (std::uint64_t w : words) {
+            h ^= w;
+            h *= 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        return static_cast<std::size_t>(h);
+    }
+};
+
+Kinematics WithoutFuel(const Tuple& t) {
+    Kinematics k;
+    std::memset(&k, 0, sizeof k);
+    k.baseVelocity = t.baseVelocity;
+    k.elapsedTime = t.elapsedTime;
+    k.acceleration = t.acceleration;
+    k.previousTop = t.previousTop;
+    k.top = t.top;
+    k.baseTop = t.baseTop;
+    k.engineOn = t.engineOn;
+    return k;
+}
 
 Tuple Capture(HeadlessFlight& rig) {
     Tuple t;
@@ -188,6 +260,129 @@ int LatticeUpperBound(int level, float line) {
     return static_cast<int>(std::floor(100 - 5 * speed + 1e-6));
 }
 
+
+int FullTank(int level) { return level == kBeginner ? 250 : level == kIntermediate ? 188 : 162; }
+
+// Ticks of the longest landing flight (see LatticeUpperBound), with room.
+int LandingFlightTicks(int level) {
+    const double v0 = level == kAdvanced ? 30 : 20;
+    return 2 * (FullTank(level) + 1) + static_cast<int>(std::ceil((4.2 - v0) / 0.2)) + 3;
+}
+
+constexpr int kOutsideTable = 1 << 29;
+
+}  // namespace
+
+int ReachWindow(int level, float line) {
+    const int ticks = LandingFlightTicks(level);
+    // ElapsedTime after k ticks is the float sum of k x 0.1f, the same in every stretch.
+    float elapsed = 0;
+    double worst = 0, perTick = 0;
+    for (int k = 1; k <= ticks; ++k) {
+        elapsed = elapsed + 0.1f;
+        const double error = std::fabs(static_cast<double>(elapsed) - 0.1 * k);
+        worst = std::max(worst, error);
+        perTick = std::max(perTick, error / k);
+    }
+    const double longest = 0.1 * ticks + 0.01;  // seconds
+    const double fastest = 64;                  // a landing flight stays below 54.4 px/s
+    const double velocityDrift = ticks * (2 * perTick + Ulp(63.0) / 2);
+    const double topError = velocityDrift * longest + fastest * worst + 4 * longest * worst +
+                            4 * Ulp(static_cast<double>(line) + fastest * longest + 100);
+    const int window = static_cast<int>(std::ceil(200 * topError)) + 1;
+    return window <= 20 ? window : -1;
+}
+
+ReachTable::ReachTable(int level, int mStop, int window) : mStop_(mStop) {
+    burnsMax_ = FullTank(level) + 1;
+    const int m0 = level == kAdvanced ? 150 : 100;
+    mLow_ = m0 - burnsMax_ - 2;
+    mHigh_ = std::max(mStop, m0) + burnsMax_ + 2;
+    const auto mCount = static_cast<std::size_t>(mHigh_ - mLow_ + 1);
+    best_.assign(mCount * static_cast<std::size_t>(burnsMax_ + 1) * 100, kNever);
+    auto at = [&](int m, int burns, int phi) -> std::int32_t& {
+        return best_[(static_cast<std::size_t>(burns) * mCount + static_cast<std::size_t>(m - mLow_)) * 100 +
+                     static_cast<std::size_t>(phi)];
+    };
+    // A tick leads to (m + 1, burns) or (m - 1, burns - 1): those come first.
+    // Above mHigh_ no tick can begin slow enough any more, so nothing is lost.
+    for (int burns = 0; burns <= burnsMax_; ++burns) {
+        for (int m = mHigh_; m >= mLow_; --m) {
+            for (int phi = 0; phi < 100; ++phi) {
+                int value = kNever;
+                for (int press = 0; press < 3; ++press) {
+                    int gain = 0, from = phi;
+                    if (press == 1) {  // rounds up to the next whole pixel
+                        if (phi == 0 || phi < 50 - window) continue;
+                        gain = 100 - phi;
+                        from = 0;
+                    } else if (press == 2) {  // rounds down
+                        if (phi > 50 + window) continue;
+                        gain = -phi;
+                        from = 0;
+                    }
+                    for (int burn = 0; burn <= 1; ++burn) {
+                        if (burn == 1 && burns == 0) continue;
+                        const int step = burn == 1 ? 2 * m - 1 : 2 * m + 1;
+                        int after = m <= mStop ? 0 : kNever;  // this tick may cross the line
+                        const int next = burn == 1 ? m - 1 : m + 1;
+                        if (next >= mLow_ && next <= mHigh_) {
+                            after = std::max(after, at(next, burns - burn, ((from + step) % 100 + 100) % 100));
+                        }
+                        if (after != kNever) value = std::max(value, gain + step + after);
+                    }
+                }
+                at(m, burns, phi) = value;
+            }
+        }
+    }
+}
+
+int ReachTable::MaxDescent(int m, int burns, int phi) const {
+    // Every flight has m - burns >= m0 - burnsMax_ = mLow_ + 2, so its burns never leave the table.
+    if (burns < 0 || burns > burnsMax_ || m > mHigh_ || m - burns < mLow_ + 2 || phi < 0 || phi > 99) {
+        return kOutsideTable;
+    }
+    const auto mCount = static_cast<std::size_t>(mHigh_ - mLow_ + 1);
+    return best_[(static_cast<std::size_t>(burns) * mCount + static_cast<std::size_t>(m - mLow_)) * 100 +
+                 static_cast<std::size_t>(phi)];
+}
+
+namespace {
+
+// Rule 6 on one state. The float top is within half a hundredth of h, the
+// table's flight within the window of the float one.
+class ReachCut {
+public:
+    ReachCut(int level, float line, bool enabled)
+        : level_(level), line_(line), window_(enabled ? ReachWindow(level, line) : -1) {}
+    // A table built for a faster crossing allows more and stays sound, so
+    // while the beam raises the best often it is rebuilt only now and then.
+    void Target(double vmax, bool exact) {
+        if (window_ < 0) return;
+        const int stop = static_cast<int>(std::floor((vmax + 0.01) / 0.2));
+        if (table_ && (stop >= table_->Stop() || (!exact && table_->Stop() - stop < 3))) return;
+        table_ = std::make_unique<ReachTable>(level_, stop, window_);
+    }
+    bool OutOfReach(const Tuple& t) const {
+        if (!table_) return false;
+        const double v = Velocity(t);
+        const long m = std::lround(v / 0.2);
+        if (std::fabs(v - 0.2 * static_cast<double>(m)) > 0.05) return false;
+        const long h = std::lround(100.0 * static_cast<double>(t.top));
+        const int phi = static_cast<int>(((h % 100) + 100) % 100);
+        const long distance = std::lround(100.0 * static_cast<double>(line_)) - h;
+        const int most = table_->MaxDescent(static_cast<int>(m), BurnsLeft(t), phi);
+        return most != kOutsideTable && distance > static_cast<long>(most) + window_ + 1;
+    }
+
+private:
+    int level_;
+    float line_;
+    int window_;
+    std::unique_ptr<ReachTable> table_;
+};
+
 struct Frame {
     Tuple state;
     long tick;     // ticks flown to reach it
@@ -213,7 +408,7 @@ void OrderOptions(Frame& frame, float line) {
 // search that follows does, and runs faster with a good score to beat.
 void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, float line,
                 double braking, std::size_t width, double deadline, const std::chrono::steady_clock::time_point begin,
-                LandingSearchResult& result) {
+                ReachCut& reach, LandingSearchResult& result) {
     struct Node {
         Tuple state;
         std::int32_t parent;
@@ -227,6 +422,7 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
     while (!layers.back().empty()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() > deadline) return;
         const double vmax = CrossingVelocityLimit(result.score);
+        reach.Target(vmax, false);
         std::vector<Node> next;
         layerSeen.clear();
         const std::vector<Node>& layer = layers.back();
@@ -258,7 +454,9 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                     }
                     continue;
                 }
-                if (CannotBeat(after, vmax, line) || !layerSeen.insert(after).second) continue;
+                if (CannotBeat(after, vmax, line) || reach.OutOfReach(after) || !layerSeen.insert(after).second) {
+                    continue;
+                }
                 const double distance = std::max(0.0, static_cast<double>(line - after.top));
                 const double wanted = std::sqrt(2.0 * braking * distance);
                 const double cost = distance + 20 * std::max(0.0, Velocity(after) - wanted);
@@ -290,10 +488,11 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     }
     flight.StartFlight();
     const Tuple start = Capture(rig);
+    ReachCut reach(level, line, limits.reachBound);
     // A gentle curve suits a full tank, a steep one the advanced level's short one.
     for (const double braking : {1.6, 1.9}) {
         if (result.score >= result.upperBound) break;
-        BeamSearch(rig, start, level, height, line, braking, 3000, limits.seconds / 4, begin, result);
+        BeamSearch(rig, start, level, height, line, braking, 3000, limits.seconds / 4, begin, reach, result);
     }
     if (result.landed && result.score >= result.upperBound) {
         result.proven = true;
@@ -301,13 +500,16 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         return result;
     }
 
-    std::unordered_set<Tuple, TupleHash> seen;
+    // Rule 5: the most fuel each kinematic tuple was searched with.
+    std::unordered_map<Kinematics, std::int16_t, KinematicsHash> seen;
     seen.reserve(1 << 20);
+    std::unordered_set<Tuple, TupleHash> exact;  // without rule 5, for its test
     std::vector<Frame> stack;
     Frame root{start, 0, 0, {}, 0};
     OrderOptions(root, line);
     stack.push_back(root);
     double vmax = CrossingVelocityLimit(result.score);
+    reach.Target(vmax, true);
 
     auto recordBest = [&](int option, long touchdownTick) {
         FlightSchedule schedule{level, height, {}};
@@ -351,13 +553,22 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
                 result.score = report.Score;
                 recordBest(option, tick + 1);
                 vmax = CrossingVelocityLimit(result.score);
+                reach.Target(vmax, true);
                 if (result.score >= result.upperBound) break;
             }
             continue;
         }
-        if (CannotBeat(after, vmax, line)) continue;
-        if (!seen.insert(after).second) continue;
-        if (seen.size() >= limits.maxStates) {
+        if (CannotBeat(after, vmax, line) || reach.OutOfReach(after)) continue;
+        if (limits.mergeByFuel) {
+            const auto [it, added] = seen.try_emplace(WithoutFuel(after), after.fuel);
+            if (!added) {
+                if (after.fuel <= it->second) continue;
+                it->second = after.fuel;
+            }
+        } else if (!exact.insert(after).second) {
+            continue;
+        }
+        if (seen.size() + exact.size() >= limits.maxStates) {
             result.outOfMemory = true;
             break;
         }
@@ -366,7 +577,7 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         stack.push_back(child);
     }
 
-    result.states = seen.size();
+    result.states = seen.size() + exact.size();
     result.proven = !result.outOfTime && !result.outOfMemory;
     result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     return result;

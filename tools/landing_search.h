@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "flight/flight_schedule.h"
 
@@ -27,7 +28,34 @@ struct LandingSearchResult {
 struct LandingSearchLimits {
     double seconds = 600;
     std::uint64_t maxStates = 60'000'000;  // about 2 GB of states
+    // Rules 5 and 6 of landing_search.cpp; off only to test that they change nothing.
+    bool mergeByFuel = true;
+    bool reachBound = true;
 };
+
+// The most a flight can still descend (rule 6 in landing_search.cpp) on
+// the exact lattice of velocities 0.2 m px/s and tops in hundredths of a
+// pixel, before a tick that begins at most mStop x 0.2 px/s fast.
+class ReachTable {
+public:
+    // window: hundredths either side of a half pixel where a re-basing may
+    // round either way (covers the float tops' distance from the lattice).
+    ReachTable(int level, int mStop, int window);
+    static constexpr int kNever = -(1 << 29);
+    // Hundredths of a pixel; kNever when no such tick can be reached, and
+    // a huge value when (m, burns) lies outside the table (no cut then).
+    int MaxDescent(int m, int burns, int phi) const;
+    int Stop() const { return mStop_; }
+
+private:
+    int mLow_, mHigh_, burnsMax_, mStop_;
+    std::vector<std::int32_t> best_;
+};
+
+// Half-width in hundredths of a pixel of the window ReachTable needs for a
+// flight of this level at this play-area height; -1 when the float error
+// is too large for the lattice argument.
+int ReachWindow(int level, float line);
 
 LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits limits = {});
 
