@@ -165,7 +165,7 @@ echo
 echo "== medians over $runs runs (Xvfb $DISPLAY, $(nproc) CPUs)"
 printf '%-28s %12s %12s %8s   %s\n' "" bare-window vesk ratio "target"
 printf '%-28s %12s %12s %8s   %s\n' "start to first frame (ms)" "$bare_frame" "$vesk_frame" "${frame_ratio}x" \
-    "<= 1.30x: $(verdict "$frame_ratio" 1.3)"
+    "<= 1.15x: $(verdict "$frame_ratio" 1.15)"
 printf '%-28s %12s %12s %8s   %s\n' "peak memory VmHWM (MiB)" "$(mib "$bare_hwm")" "$(mib "$vesk_hwm")" "${hwm_ratio}x" \
     "<= 1.30x: $(verdict "$hwm_ratio" 1.3)"
 printf '%-28s %12s %12s\n' "  fastest run (ms)" "$(lowest bare frame_ms)" "$(lowest vesk frame_ms)"
