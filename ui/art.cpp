@@ -34,12 +34,6 @@ QImage BakedArt(const QString& file, QSize devicePixels) {
     return image;
 }
 
-QPixmap Render(QSvgRenderer& renderer, QSize size, qreal dpr) {
-    QPixmap pixmap = QPixmap::fromImage(RenderSvg(renderer, (QSizeF(size) * dpr).toSize()));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
-}
-
 QPixmap Tagged(QImage image, qreal dpr) {
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
@@ -48,12 +42,15 @@ QPixmap Tagged(QImage image, qreal dpr) {
 
 }  // namespace
 
-QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
-    const QSize devicePixels = (QSizeF(size) * dpr).toSize();
+QImage RenderArtImage(const QString& file, QSize devicePixels) {
     QImage baked = BakedArt(file, devicePixels);
-    if (!baked.isNull()) return Tagged(std::move(baked), dpr);
+    if (!baked.isNull()) return baked;
     QSvgRenderer renderer(ArtPath(file));
-    return Render(renderer, size, dpr);
+    return RenderSvg(renderer, devicePixels);
+}
+
+QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
+    return Tagged(RenderArtImage(file, (QSizeF(size) * dpr).toSize()), dpr);
 }
 
 QIcon PlanetIcon() {
