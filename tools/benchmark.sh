@@ -165,7 +165,7 @@ echo
 echo "== medians over $runs runs (Xvfb $DISPLAY, $(nproc) CPUs)"
 printf '%-28s %12s %12s %8s   %s\n' "" bare-window vesk ratio "target"
 printf '%-28s %12s %12s %8s   %s\n' "start to first frame (ms)" "$bare_frame" "$vesk_frame" "${frame_ratio}x" \
-    "<= 1.30x: $(verdict "$frame_ratio" 1.3)"
+    "<= 1.15x: $(verdict "$frame_ratio" 1.15)"
 printf '%-28s %12s %12s %8s   %s\n' "peak memory VmHWM (MiB)" "$(mib "$bare_hwm")" "$(mib "$vesk_hwm")" "${hwm_ratio}x" \
     "<= 1.30x: $(verdict "$hwm_ratio" 1.3)"
 printf '%-28s %12s %12s\n' "  fastest run (ms)" "$(lowest bare frame_ms)" "$(lowest vesk frame_ms)"
@@ -179,7 +179,7 @@ printf '%-28s %12s %12s\n' "  RSS at frame + 1 s (MiB)" "$(mib "$(median bare rs
 printf '%-28s %12s %12s\n' "idle after start: CPU (ms/s)" "$(median bare idle_cpu_ms)" "$(median vesk idle_cpu_ms)"
 printf '%-28s %12s %12s\n' "idle after start: wakeups/s" "$(median bare idle_wakeups)" "$(median vesk idle_wakeups)"
 printf '%-28s %12s %12s %8s   %s\n' "flight tick CPU median (us)" "" "$tick_median" "" \
-    "< 1000 us: $(verdict "$tick_median" 999.999)"
+    "<= 150 us: $(verdict "$tick_median" 150)"
 printf '%-28s %12s %12s %8s   %s\n' "flight tick CPU p95 (us)" "" "$tick_p95" "" \
     "< 1000 us: $(verdict "$tick_p95" 999.999)"
 printf '%-28s %12s %12s\n' "idle after touchdown: timers" "" \

@@ -2,7 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include <cstring>
+
+#include "ui/art_render.h"
 
 // The resources live in this static library; nothing would pull their
 // initialiser into the program without this reference.
@@ -18,14 +22,19 @@ QString ArtPath(const QString& file) {
     return QStringLiteral(":/art/") + file;
 }
 
-QPixmap Render(QSvgRenderer& renderer, QSize size, qreal dpr) {
-    const QSize devicePixels = (QSizeF(size) * dpr).toSize();
+// The picture as the build rendered it at this pixel size, if it did: the
+// same pixels without parsing and drawing the SVG at start-up.
+QImage BakedArt(const QString& file, QSize devicePixels) {
+    const QResource baked(BakedArtPath(file, devicePixels));
+    if (!baked.isValid()) return {};
+    const QByteArray bytes = baked.uncompressedData();
     QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (renderer.isValid()) {
-        QPainter painter(&image);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(devicePixels)));
-    }
+    if (image.isNull() || bytes.size() != image.sizeInBytes()) return {};
+    std::memcpy(image.bits(), bytes.constData(), static_cast<size_t>(bytes.size()));
+    return image;
+}
+
+QPixmap Tagged(QImage image, qreal dpr) {
     QPixmap pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
@@ -33,17 +42,23 @@ QPixmap Render(QSvgRenderer& renderer, QSize size, qreal dpr) {
 
 }  // namespace
 
-QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
+QImage RenderArtImage(const QString& file, QSize devicePixels) {
+    QImage baked = BakedArt(file, devicePixels);
+    if (!baked.isNull()) return baked;
     QSvgRenderer renderer(ArtPath(file));
-    return Render(renderer, size, dpr);
+    return RenderSvg(renderer, devicePixels);
+}
+
+QPixmap RenderArt(const QString& file, QSize size, qreal dpr) {
+    return Tagged(RenderArtImage(file, (QSizeF(size) * dpr).toSize()), dpr);
 }
 
 QIcon PlanetIcon() {
-    // Parsed once, at the sizes title bars and task switchers ask for; every
-    // size more is start-up time.
-    QSvgRenderer renderer(ArtPath(QStringLiteral("planet.svg")));
+    // At the sizes title bars and task switchers ask for; every size more is
+    // start-up time.
+    const QString file = QStringLiteral("planet.svg");
     QIcon icon;
-    for (int side : {16, 32, 48}) icon.addPixmap(Render(renderer, QSize(side, side), 1.0));
+    for (int side : {16, 32, 48}) icon.addPixmap(RenderArt(file, QSize(side, side), 1.0));
     return icon;
 }
 

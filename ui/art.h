@@ -1,9 +1,11 @@
 // The game's pictures: SVGs compiled in as resources under ":/art", drawn
 // at the screen's device pixel ratio so they stay sharp on high-DPI screens
-// while keeping their logical size in the layout.
+// while keeping their logical size in the layout. The game program also
+// carries them already drawn at one device pixel per pixel (":/art-baked").
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -14,6 +16,9 @@ namespace vesk {
 // Renders ":/art/<file>" to a pixmap of size × dpr device pixels, tagged
 // with that ratio. A missing picture gives a transparent pixmap.
 QPixmap RenderArt(const QString& file, QSize size, qreal dpr);
+
+// The same picture as a premultiplied ARGB32 image of devicePixels.
+QImage RenderArtImage(const QString& file, QSize devicePixels);
 
 // The planet icon at the usual icon sizes.
 QIcon PlanetIcon();

@@ -21,8 +21,8 @@ qreal DeviceAligned(float logical, qreal dpr) { return std::round(logical * dpr)
 // The star field without its alpha channel: it is opaque anyway, and an
 // opaque pixmap is copied where one with alpha would be blended.
 QPixmap OpaqueStarField(qreal dpr) {
-    QImage image = RenderArt(QStringLiteral("star_field.svg"), kStarFieldSize, dpr).toImage();
-    QPixmap pixmap = QPixmap::fromImage(image.convertToFormat(QImage::Format_RGB32));
+    QImage image = RenderArtImage(QStringLiteral("star_field.svg"), (QSizeF(kStarFieldSize) * dpr).toSize());
+    QPixmap pixmap = QPixmap::fromImage(std::move(image).convertToFormat(QImage::Format_RGB32));
     pixmap.setDevicePixelRatio(dpr);
     return pixmap;
 }
