@@ -55,21 +55,8 @@ chmod 700 "$XDG_RUNTIME_DIR" "$PULSE_RUNTIME_PATH"
 export PULSE_SERVER=unix:$PULSE_RUNTIME_PATH/native
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM
 
-# The sound server, as in sound_plays.sh: run as root too, no shared memory.
-pulseaudio -n --daemonize=no --system=no --disallow-exit --exit-idle-time=-1 \
-    --use-pid-file=no --disable-shm=yes --log-target=stderr \
-    -L "module-null-sink sink_name=vesk_null rate=44100 channels=2" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$PULSE_RUNTIME_PATH/native" \
-    >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null 2>&1 || fail "the private PulseAudio server did not start"
-# A silent stream keeps the sink running; the recording counts from there.
-pacat --playback --raw --format=s16le --rate=44100 --channels=2 /dev/zero 2>/dev/null &
-pids+=($!)
+. "$here/null_sink.sh"
+start_null_sink
 parec --latency-msec=20 -d vesk_null.monitor --raw --format=s16le --rate=44100 --channels=2 \
     >"$work/rec.raw" 2>/dev/null &
 pids+=($!)

@@ -49,24 +49,8 @@ if [ ! -f "$clip" ]; then
 fi
 clip_ms=$(soxi -D "$clip" | awk '{ printf "%d", $1 * 1000 }')
 
-# --system=no and --disallow-exit let it run as root, as CI containers do;
-# shared memory stays off because containers often lack a usable /dev/shm.
-pulseaudio -n --daemonize=no --system=no --disallow-exit --exit-idle-time=-1 \
-    --use-pid-file=no --disable-shm=yes --log-target=stderr \
-    -L "module-null-sink sink_name=vesk_null rate=44100 channels=2" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$PULSE_RUNTIME_PATH/native" \
-    >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    pactl info >/dev/null 2>&1 && break
-    sleep 0.1
-done
-pactl info >/dev/null 2>&1 || fail "the private PulseAudio server did not start"
-
-# The monitor delivers nothing for a while after it opens; a silent stream
-# keeps the sink running, and recording starts counting once data flows.
-pacat --playback --raw --format=s16le --rate=44100 --channels=2 /dev/zero 2>>"$work/clients.log" &
-pids+=($!)
+. "$(dirname "$0")/null_sink.sh"
+start_null_sink
 parec --latency-msec=20 -d vesk_null.monitor --raw --format=s16le --rate=44100 --channels=2 \
     >"$work/rec.raw" 2>>"$work/clients.log" &
 parec_pid=$!

@@ -42,17 +42,8 @@ chmod 700 "$XDG_RUNTIME_DIR" "$PULSE_RUNTIME_PATH"
 export PULSE_SERVER=unix:$PULSE_RUNTIME_PATH/native QT_QPA_PLATFORM=offscreen
 unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
 
-# As in sound_plays.sh: root-friendly, no shared memory.
-pulseaudio -n --daemonize=no --system=no --disallow-exit --exit-idle-time=-1 \
-    --use-pid-file=no --disable-shm=yes --log-target=stderr \
-    -L "module-null-sink sink_name=vesk_null rate=44100 channels=2" \
-    -L "module-native-protocol-unix auth-anonymous=1 socket=$PULSE_RUNTIME_PATH/native" \
-    >"$work/pulse.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
-pactl info >/dev/null 2>&1 || fail "the private PulseAudio server did not start"
-pacat --playback --raw --format=s16le --rate=44100 --channels=2 /dev/zero 2>/dev/null &
-pids+=($!)
+. "$(dirname "$0")/null_sink.sh"
+start_null_sink
 
 # run NAME [ARGS]: one probe run, recorded; prints the loudest 50 ms RMS.
 run() {
