@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "core_fakes.h"
+#include "modal_script.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
 #include "ui/main_window.h"
@@ -40,47 +41,7 @@ namespace {
 using testing::FakeInstance;
 using testing::FakeSound;
 using testing::FakeStore;
-
-// Acts on modal windows as they open, one step per window, from inside the
-// window's own event loop. A window a step leaves open is closed, so a
-// failed expectation cannot hang the test.
-class ModalScript {
-public:
-    using Step = std::function<void(QWidget*)>;
-
-    ModalScript() {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start();
-    }
-    ~ModalScript() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never opened"; }
-
-    ModalScript& Then(Step step) {
-        steps_.push_back(std::move(step));
-        return *this;
-    }
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_) return;
-        handled_ = modal;
-        if (steps_.empty()) {
-            ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
-        } else {
-            Step step = std::move(steps_.front());
-            steps_.pop_front();
-            step(modal);
-        }
-        if (handled_ && handled_->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(handled_.data())) dialog->done(0);
-        }
-    }
-
-    QTimer poll_;
-    std::deque<Step> steps_;
-    QPointer<QWidget> handled_;
-};
+using testing::ModalScript;
 
 // A message box step: checks the box and presses one of its buttons.
 ModalScript::Step Expect(QString text, QMessageBox::Icon icon, QMessageBox::StandardButton press,

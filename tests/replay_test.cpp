@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "core_fakes.h"
+#include "modal_script.h"
 #include "flight/demo_landings.h"
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
@@ -39,47 +40,9 @@ namespace {
 using testing::FakeInstance;
 using testing::FakeSound;
 using testing::FakeStore;
+using testing::ModalScript;
 
-// Answers modal windows as they open, in order; any other modal window is a
-// failure (and is closed so the test cannot hang).
-class Modals {
-public:
-    using Step = std::function<void(QWidget*)>;
-    Modals() {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
-        poll_.start();
-    }
-    ~Modals() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never opened"; }
-    Modals& Then(Step step) {
-        steps_.push_back(std::move(step));
-        return *this;
-    }
-    std::vector<QString> seen;
-
-private:
-    void Poll() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || modal == handled_) return;
-        handled_ = modal;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) seen.push_back(box->text());
-        if (steps_.empty()) {
-            ADD_FAILURE() << "unexpected modal window: " << modal->metaObject()->className();
-        } else {
-            Step step = std::move(steps_.front());
-            steps_.pop_front();
-            step(modal);
-        }
-        if (handled_ && handled_->isVisible()) {
-            if (auto* dialog = qobject_cast<QDialog*>(handled_.data())) dialog->done(0);
-        }
-    }
-    QTimer poll_;
-    std::deque<Step> steps_;
-    QPointer<QWidget> handled_;
-};
-
-Modals::Step PressOk(QString startsWith) {
+ModalScript::Step PressOk(QString startsWith) {
     return [=](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
@@ -88,7 +51,7 @@ Modals::Step PressOk(QString startsWith) {
     };
 }
 
-Modals::Step TypeName(QString name) {
+ModalScript::Step TypeName(QString name) {
     return [=](QWidget* modal) {
         auto* dialog = qobject_cast<NewRecordDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
@@ -157,7 +120,7 @@ TEST_F(ReplayTest, AFlightByClicksIsWrittenDownExactlyAndReplaysAlike) {
     auto window = Start();
     long touchdown = 0;
     {
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
         touchdown = FlyByClicks(*window);
     }
@@ -193,7 +156,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     auto window = Start();
     const MainWindowControls& c = window->Controls();
     {
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
         FlyByClicks(*window);
     }
@@ -210,7 +173,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     EXPECT_TRUE(replays.Banner()->isVisible());
     long touchdown = 0;
     {
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です")));
         touchdown = TickToTouchdown(*window);
     }
@@ -253,7 +216,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     Key(*window, Qt::Key_R);
     ASSERT_TRUE(replays.Replaying());
     {
-        Modals modals;
+        ModalScript modals;
         modals.Then([](QWidget* modal) {
             qobject_cast<QMessageBox*>(modal)->button(QMessageBox::No)->click();
         });
@@ -262,7 +225,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     EXPECT_TRUE(replays.Replaying());
     EXPECT_TRUE(store.writtenKeys.empty());
     {
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
         EXPECT_TRUE(window->close());
     }
@@ -273,7 +236,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
 TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     {
         auto window = Start();
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
         FlyByClicks(*window);
         modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
@@ -295,7 +258,7 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
         EXPECT_FALSE(window->Replays().RecordAction(kIntermediate)->isEnabled());
 
         // Watching it: the record's own landing, nothing offered.
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です")));
         window->Replays().RecordAction(kBeginner)->trigger();
         ASSERT_EQ(window->Replays().Kind(), ReplayKind::RecordFlight);
@@ -325,7 +288,7 @@ TEST_F(ReplayTest, RecordFlightThatCannotBeSavedIsToldOfAndTheRecordsAreKept) {
     inside.close();
     {
         auto window = Start();
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
         FlyByClicks(*window);
         modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")))
@@ -350,7 +313,7 @@ TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {
     bool sawDown = false;
     long touchdown = 0;
     {
-        Modals modals;
+        ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です")));
         touchdown = TickToTouchdown(*window, [&](long tick) {
             for (const EnginePress& press : schedule.presses) {
