@@ -114,10 +114,13 @@ struct Tuple {
     bool operator==(const Tuple& other) const { return std::memcmp(this, &other, sizeof(Tuple)) == 0; }
 };
 
-struct TupleHash {
-    std::size_t operator()(const Tuple& t) const {
+// Hashes a state's bytes, padding zeroed by its maker included.
+template <typename State>
+struct BytesHash {
+    static_assert(sizeof(State) <= 32);
+    std::size_t operator()(const State& state) const {
         std::uint64_t words[4] = {};
-        std::memcpy(words, &t, sizeof(Tuple));
+        std::memcpy(words, &state, sizeof(State));
         std::uint64_t h = 0x9E3779B97F4A7C15ull;
         for (std::uint64_t w : words) {
             h ^= w;
@@ -134,20 +137,6 @@ struct Kinematics {
     std::int16_t baseTop, engineOn;
     bool operator==(const Kinematics& other) const {
         return std::memcmp(this, &other, sizeof(Kinematics)) == 0;
-    }
-};
-
-struct KinematicsHash {
-    std::size_t operator()(const Kinematics& k) const {
-        std::uint64_t words[3] = {};
-        std::memcpy(words, &k, sizeof(Kinematics));
-        std::uint64_t h = 0x9E3779B97F4A7C15ull;
-        for (std::uint64_t w : words) {
-            h ^= w;
-            h *= 0xFF51AFD7ED558CCDull;
-            h ^= h >> 32;
-        }
-        return static_cast<std::size_t>(h);
     }
 };
 
@@ -418,7 +407,7 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
     FlightController& flight = rig.Flight();
     std::vector<std::vector<Node>> layers;
     layers.push_back({Node{start, -1, 0, 0}});
-    std::unordered_set<Tuple, TupleHash> layerSeen;
+    std::unordered_set<Tuple, BytesHash<Tuple>> layerSeen;
     while (!layers.back().empty()) {
         if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() > deadline) return;
         const double vmax = CrossingVelocityLimit(result.score);
@@ -501,9 +490,9 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     }
 
     // Rule 5: the most fuel each kinematic tuple was searched with.
-    std::unordered_map<Kinematics, std::int16_t, KinematicsHash> seen;
+    std::unordered_map<Kinematics, std::int16_t, BytesHash<Kinematics>> seen;
     seen.reserve(1 << 20);
-    std::unordered_set<Tuple, TupleHash> exact;  // without rule 5, for its test
+    std::unordered_set<Tuple, BytesHash<Tuple>> exact;  // without rule 5, for its test
     std::vector<Frame> stack;
     Frame root{start, 0, 0, {}, 0};
     OrderOptions(root, line);
