@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -166,8 +167,27 @@ void AddHighScores(QWidget* face, MainWindowControls& controls) {
     }
 }
 
+// One-pixel lines as filled rectangles: the face is painted through the
+// many holes its opaque controls leave, and a pen would make the painter
+// build a mask of those holes the size of the window first.
+void DrawLine(QPainter& painter, const QRegion& dirty, const QColor& colour, QPoint from, QPoint to) {
+    const QRect line = QRect(from, to).normalized();
+    for (const QRect& part : dirty) {
+        const QRect piece = part & line;
+        if (piece.isEmpty()) continue;
+        painter.setClipRect(piece);
+        painter.fillRect(piece, colour);
+    }
+    painter.setClipping(false);
+}
+
 // A rectangle outline covering exactly width × height pixels.
-void DrawOutline(QPainter& painter, QRect rect) { painter.drawRect(rect.adjusted(0, 0, -1, -1)); }
+void DrawOutline(QPainter& painter, const QRegion& dirty, const QColor& colour, QRect rect) {
+    DrawLine(painter, dirty, colour, rect.topLeft(), rect.topRight());
+    DrawLine(painter, dirty, colour, rect.bottomLeft(), rect.bottomRight());
+    DrawLine(painter, dirty, colour, rect.topLeft(), rect.bottomLeft());
+    DrawLine(painter, dirty, colour, rect.topRight(), rect.bottomRight());
+}
 
 }  // namespace
 
@@ -186,15 +206,16 @@ MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
     AddHighScores(this, controls_);
 }
 
-void MainWindowFace::paintEvent(QPaintEvent*) {
+void MainWindowFace::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    DrawOutline(painter, TwipsRect(576, 5280, 2172, 540));    // engine buttons
-    DrawOutline(painter, TwipsRect(4368, 3228, 3192, 1860));  // the two gauges
-    DrawOutline(painter, TwipsRect(5820, 120, 1752, 3012));   // high scores
-    painter.drawLine(Px(6000), Px(3228), Px(6000), Px(5076));
-    painter.drawLine(Px(5820), Px(1200), Px(7560), Px(1200));
-    painter.drawLine(Px(5820), Px(2160), Px(7560), Px(2160));
+    const QRegion& dirty = event->region();
+    const QColor ink = palette().color(QPalette::WindowText);
+    DrawOutline(painter, dirty, ink, TwipsRect(576, 5280, 2172, 540));    // engine buttons
+    DrawOutline(painter, dirty, ink, TwipsRect(4368, 3228, 3192, 1860));  // the two gauges
+    DrawOutline(painter, dirty, ink, TwipsRect(5820, 120, 1752, 3012));   // high scores
+    DrawLine(painter, dirty, ink, QPoint(Px(6000), Px(3228)), QPoint(Px(6000), Px(5076)));
+    DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(1200)), QPoint(Px(7560), Px(1200)));
+    DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(2160)), QPoint(Px(7560), Px(2160)));
 }
 
 }  // namespace vesk
