@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/art.h"
@@ -20,11 +21,19 @@ qreal DeviceAligned(float logical, qreal dpr) { return std::round(logical * dpr)
 
 // The star field without its alpha channel: it is opaque anyway, and an
 // opaque pixmap is copied where one with alpha would be blended.
-QPixmap OpaqueStarField(qreal dpr) {
+// Opaque, so that painting it is a plain copy. An opaque picture's
+// premultiplied pixels already are its RGB32 pixels, so the baked one is
+// used in place rather than copied.
+QImage OpaqueStarField(qreal dpr) {
     QImage image = RenderArtImage(QStringLiteral("star_field.svg"), (QSizeF(kStarFieldSize) * dpr).toSize());
-    QPixmap pixmap = QPixmap::fromImage(std::move(image).convertToFormat(QImage::Format_RGB32));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    const bool opaque = std::all_of(reinterpret_cast<const QRgb*>(image.constBits()),
+                                    reinterpret_cast<const QRgb*>(image.constBits()) + image.width() * image.height(),
+                                    [](QRgb pixel) { return qAlpha(pixel) == 0xFF; });
+    if (image.bytesPerLine() != image.width() * 4 || !opaque || !image.reinterpretAsFormat(QImage::Format_RGB32)) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 }  // namespace
@@ -96,7 +105,7 @@ void PlayArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& dirty = event->region();
     for (const QRect& part : dirty) {
-        painter.drawPixmap(part, starField_, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
+        painter.drawImage(part, starField_, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
     }
     for (Image& image : images_) {
         if (!dirty.intersects(Covered(image))) continue;
