@@ -1,0 +1,51 @@
+// The window's captions drawn from the pixels baked at build time must be
+// the very pixels their text would draw, and must give way to the text
+// wherever this desktop draws the fonts otherwise.
+#include <QImage>
+#include <QResource>
+#include <gtest/gtest.h>
+
+#include "ui/caption_label.h"
+#include "ui/main_window_layout.h"
+
+// The resource's switches live outside any namespace.
+static void DropBakedCaptions() { Q_CLEANUP_RESOURCE(captions_baked); }
+static void RestoreBakedCaptions() { Q_INIT_RESOURCE(captions_baked); }
+
+namespace {
+
+QImage Face() { return vesk::MainWindowFace().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+// The face with the baked captions, then with every caption drawing its text.
+std::pair<QImage, QImage> BakedAndLive() {
+    const QImage baked = Face();
+    DropBakedCaptions();
+    const QImage live = Face();
+    RestoreBakedCaptions();
+    return {baked, live};
+}
+
+int DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+}  // namespace
+
+TEST(BakedCaptions, SameAsTheirText) {
+    ASSERT_TRUE(QResource(vesk::BakedCaptionPath(QStringLiteral("Label2"), QSize(346, 26))).isValid())
+        << "the game's fonts were missing when the captions were baked";
+    const auto [baked, live] = BakedAndLive();
+    EXPECT_EQ(DifferentPixels(baked, live), 0);
+}
+
+// Run on this build's own fonts: the captions are shown from their pixels.
+TEST(BakedCaptions, UsedWhereFontsDrawAsAtBuild) { EXPECT_TRUE(vesk::FontsDrawAsBaked()); }
+
+// Run under a font configuration without antialiasing: the probe must see
+// it, and then SameAsTheirText shows the captions drawn as text.
+TEST(BakedCaptions, RefusedWhereFontsDrawOtherwise) { EXPECT_FALSE(vesk::FontsDrawAsBaked()); }

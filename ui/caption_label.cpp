@@ -1,0 +1,78 @@
+#include "ui/caption_label.h"
+
+#include <QPainter>
+#include <QResource>
+
+namespace vesk {
+
+namespace {
+
+// The resource's rows as an image, without a copy: the captions' resource
+// is stored uncompressed.
+QImage BakedImage(const QString& path, QSize size) {
+    const QResource baked(path);
+    const QImage::Format format = QImage::Format_RGB32;
+    if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression || size.isEmpty() ||
+        baked.size() != qint64(size.width()) * size.height() * 4) {
+        return {};
+    }
+    return QImage(baked.data(), size.width(), size.height(), size.width() * 4, format);
+}
+
+}  // namespace
+
+CaptionLabel::CaptionLabel(const QString& text, QWidget* parent) : QLabel(text, parent), bakedText_(text) {}
+
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+    const QSize deviceSize = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (bakedFor_ != deviceSize) {
+        bakedFor_ = deviceSize;
+        baked_ = devicePixelRatioF() == 1.0 ? BakedImage(BakedCaptionPath(objectName(), deviceSize), deviceSize)
+                                            : QImage();
+    }
+    if (baked_.isNull() || text() != bakedText_ || !FontsDrawAsBaked()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, baked_);
+}
+
+QLabel* AddCaption(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
+                   const QFont& font, const LabelStyle& style) {
+    auto* caption = new CaptionLabel(text, parent);
+    StyleLabel(caption, objectName, geometry, font, style);
+    return caption;
+}
+
+QString BakedCaptionPath(const QString& objectName, QSize deviceSize) {
+    return QStringLiteral(":/captions-baked/%1-%2x%3.raw").arg(objectName).arg(deviceSize.width()).arg(deviceSize.height());
+}
+
+QImage DrawFontProbe() {
+    // Both faces in the sizes of the holders' names and scores: a kanji,
+    // the long-vowel mark and two Latin letters, in colour over colour, so
+    // other outlines, grey or subpixel antialiasing all show.
+    QImage probe(48, 24, QImage::Format_RGB32);
+    probe.fill(QColor(0x00, 0x80, 0x80));
+    QPainter painter(&probe);
+    painter.setPen(QColor(0xFF, 0xFF, 0x80));
+    painter.setFont(LayoutFont(kMinchoFamily, 12));
+    painter.drawText(1, 18, QStringLiteral("月ー"));
+    painter.setFont(LayoutFont(kSerifFamily, 12));
+    painter.drawText(34, 18, QStringLiteral("Sg"));
+    return probe;
+}
+
+QString BakedFontProbePath(QSize deviceSize) { return BakedCaptionPath(QStringLiteral("font-probe"), deviceSize); }
+
+bool FontsDrawAsBaked() {
+    static const bool same = [] {
+        const QImage drawn = DrawFontProbe();
+        const QImage baked = BakedImage(BakedFontProbePath(drawn.size()), drawn.size());
+        return !baked.isNull() && baked == drawn;
+    }();
+    return same;
+}
+
+}  // namespace vesk
