@@ -172,10 +172,7 @@ void AddHighScores(QWidget* face, MainWindowControls& controls) {
 // many holes its opaque controls leave, and a pen would make the painter
 // build a mask of those holes the size of the window first.
 void DrawLine(QPainter& painter, const QRegion& dirty, const QColor& colour, QPoint from, QPoint to) {
-    const QRect line = QRect(from, to).normalized();
-    for (const QRect& part : dirty) {
-        const QRect piece = part & line;
-        if (piece.isEmpty()) continue;
+    for (const QRect& piece : dirty.intersected(QRect(from, to).normalized())) {
         painter.setClipRect(piece);
         painter.fillRect(piece, colour);
     }
