@@ -3,8 +3,8 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "ui/art.h"
 #include "ui/twips_layout.h"
@@ -21,15 +21,34 @@ qreal DeviceAligned(float logical, qreal dpr) { return std::round(logical * dpr)
 
 // The star field without its alpha channel: it is opaque anyway, and an
 // opaque pixmap is copied where one with alpha would be blended.
+// Whether every pixel of a tightly packed 32-bit image has full alpha; the
+// alpha bytes of all pixels are ANDed, two pixels at a time.
+bool Opaque(const QImage& image) {
+    const auto* pixels = reinterpret_cast<const uchar*>(image.constBits());
+    const size_t bytes = static_cast<size_t>(image.sizeInBytes());
+    quint64 all = ~quint64(0);
+    size_t at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+        quint64 two;
+        std::memcpy(&two, pixels + at, 8);
+        all &= two;
+    }
+    quint32 alphas = quint32(all >> 32) & quint32(all);
+    for (; at + 4 <= bytes; at += 4) {
+        quint32 one;
+        std::memcpy(&one, pixels + at, 4);
+        alphas &= one;
+    }
+    return qAlpha(alphas) == 0xFF;
+}
+
 // Opaque, so that painting it is a plain copy. An opaque picture's
 // premultiplied pixels already are its RGB32 pixels, so the baked one is
 // used in place rather than copied.
 QImage OpaqueStarField(qreal dpr) {
     QImage image = RenderArtImage(QStringLiteral("star_field.svg"), (QSizeF(kStarFieldSize) * dpr).toSize());
-    const bool opaque = std::all_of(reinterpret_cast<const QRgb*>(image.constBits()),
-                                    reinterpret_cast<const QRgb*>(image.constBits()) + image.width() * image.height(),
-                                    [](QRgb pixel) { return qAlpha(pixel) == 0xFF; });
-    if (image.bytesPerLine() != image.width() * 4 || !opaque || !image.reinterpretAsFormat(QImage::Format_RGB32)) {
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.bytesPerLine() != image.width() * 4 ||
+        !Opaque(image) || !image.reinterpretAsFormat(QImage::Format_RGB32)) {
         image = image.convertToFormat(QImage::Format_RGB32);
     }
     image.setDevicePixelRatio(dpr);
