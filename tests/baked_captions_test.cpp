@@ -1,12 +1,17 @@
 // The window's captions drawn from the pixels baked at build time must be
 // the very pixels their text would draw, and must give way to the text
 // wherever this desktop draws the fonts otherwise.
+#include <QApplication>
+#include <QFile>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QResource>
 #include <gtest/gtest.h>
 
-#include "ui/caption_label.h"
+#include "ui/baked_captions.h"
 #include "ui/main_window_layout.h"
+#include "ui/menu_bar_style.h"
 
 // The resource's switches live outside any namespace.
 static void DropBakedCaptions() { Q_CLEANUP_RESOURCE(captions_baked); }
@@ -35,6 +40,20 @@ int DifferentPixels(const QImage& a, const QImage& b) {
 }
 
 }  // namespace
+
+// First, before anything else in this process draws: the window's first
+// frame needs no image plug-in (the style's menu arrow and the frame's
+// border picture each made Qt load all of them).
+TEST(BakedCaptions, FirstFrameLoadsNoImagePlugin) {
+    QApplication::setStyle(new vesk::MenuBarStyle);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("情報"));
+    window.setCentralWidget(new vesk::MainWindowFace);
+    window.grab();
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("/imageformats/"));
+}
 
 TEST(BakedCaptions, SameAsTheirText) {
     ASSERT_TRUE(QResource(vesk::BakedCaptionPath(QStringLiteral("Label2"), QSize(346, 26))).isValid())

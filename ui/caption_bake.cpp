@@ -12,7 +12,7 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "ui/caption_label.h"
+#include "ui/baked_captions.h"
 #include "ui/main_window_layout.h"
 
 namespace {
@@ -54,11 +54,9 @@ bool HideWhatCovers(const QWidget& face, const QWidget& caption, QRect area, QLi
         const QRect otherArea(other->mapTo(&face, QPoint(0, 0)), other->size());
         if (other == &caption || other->isHidden() || !otherArea.intersects(area)) continue;
         if (PaintsAfter(other, &caption)) {
-            if (!caption.isAncestorOf(other)) {
-                other->hide();
-                hidden.append(other);
-            }
-        } else if (!other->isAncestorOf(&caption) && !qobject_cast<const vesk::CaptionLabel*>(other)) {
+            other->hide();
+            hidden.append(other);
+        } else if (!other->isAncestorOf(&caption) && !dynamic_cast<const vesk::BakedLook*>(other)) {
             std::fprintf(stderr, "caption-bake: %s lies over %s, which can change\n",
                          qPrintable(caption.objectName()), qPrintable(other->objectName()));
             return false;
@@ -95,12 +93,13 @@ int main(int argc, char** argv) {
     }
     if (fontsHere) {
         vesk::MainWindowFace face;
-        for (vesk::CaptionLabel* caption : face.findChildren<vesk::CaptionLabel*>()) {
+        for (QWidget* caption : face.findChildren<QWidget*>()) {
+            if (!dynamic_cast<vesk::BakedLook*>(caption)) continue;
             const QRect area(caption->mapTo(&face, QPoint(0, 0)), caption->size());
             QList<QWidget*> hidden;
             if (!HideWhatCovers(face, *caption, area, hidden)) return 1;
             const QImage image = face.grab(area).toImage();
-            for (QWidget* widget : hidden) widget->show();
+            for (QWidget* widget : hidden) widget->setHidden(false);
             if (image.size() != area.size() ||
                 !add(vesk::BakedCaptionPath(caption->objectName(), area.size()), image)) {
                 return 1;

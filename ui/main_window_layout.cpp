@@ -10,7 +10,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/art.h"
-#include "ui/caption_label.h"
+#include "ui/baked_captions.h"
 #include "ui/gauge_panel.h"
 #include "ui/high_score_row.h"
 #include "ui/play_area.h"
@@ -58,7 +58,7 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
 }
 
 void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
-    auto* frame = new QGroupBox(QStringLiteral("LEVEL"), face);
+    auto* frame = new CaptionFrame(QStringLiteral("LEVEL"), face);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(TwipsRect(4260, 48, 1452, 1500));
     QPalette palette = frame->palette();
