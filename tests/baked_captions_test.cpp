@@ -1,11 +1,12 @@
-// The window's captions drawn from the pixels baked at build time must be
-// the very pixels their text would draw, and must give way to the text
-// wherever this desktop draws the fonts otherwise.
+// The window's captions, frame and buttons drawn from the pixels baked at
+// build time must be the very pixels they would draw themselves, and must
+// give way to drawing wherever this desktop draws the fonts otherwise.
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QResource>
 #include <gtest/gtest.h>
 
@@ -19,13 +20,18 @@ static void RestoreBakedCaptions() { Q_INIT_RESOURCE(captions_baked); }
 
 namespace {
 
-QImage Face() { return vesk::MainWindowFace().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+// The face with one level option checked.
+QImage Face(int level) {
+    vesk::MainWindowFace face;
+    face.Controls().levels[level]->setChecked(true);
+    return face.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // The face with the baked captions, then with every caption drawing its text.
-std::pair<QImage, QImage> BakedAndLive() {
-    const QImage baked = Face();
+std::pair<QImage, QImage> BakedAndLive(int level) {
+    const QImage baked = Face(level);
     DropBakedCaptions();
-    const QImage live = Face();
+    const QImage live = Face(level);
     RestoreBakedCaptions();
     return {baked, live};
 }
@@ -56,10 +62,12 @@ TEST(BakedCaptions, FirstFrameLoadsNoImagePlugin) {
 }
 
 TEST(BakedCaptions, SameAsTheirText) {
-    ASSERT_TRUE(QResource(vesk::BakedCaptionPath(QStringLiteral("Label2"), QSize(346, 26))).isValid())
+    ASSERT_TRUE(QResource(vesk::BakedCaptionPath(QStringLiteral("Label2"), {}, QSize(346, 26))).isValid())
         << "the game's fonts were missing when the captions were baked";
-    const auto [baked, live] = BakedAndLive();
-    EXPECT_EQ(DifferentPixels(baked, live), 0);
+    for (int level = 0; level < vesk::kLevelCount; ++level) {
+        const auto [baked, live] = BakedAndLive(level);
+        EXPECT_EQ(DifferentPixels(baked, live), 0) << "level " << level << " checked";
+    }
 }
 
 // Run on this build's own fonts: the captions are shown from their pixels.

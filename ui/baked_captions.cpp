@@ -1,5 +1,6 @@
 #include "ui/baked_captions.h"
 
+#include <QButtonGroup>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -23,16 +24,21 @@ QImage BakedImage(const QString& path, QSize size) {
 
 }  // namespace
 
-bool BakedLook::Paint(QWidget& widget, const QString& currentText) {
+bool BakedLook::Paint(QWidget& widget, const QString& currentText, const QString& look) {
     const qreal dpr = widget.devicePixelRatioF();
     const QSize deviceSize = (QSizeF(widget.size()) * dpr).toSize();
+    if (dpr != 1.0 || currentText != text_ || !widget.isEnabled()) return false;
     if (lookedUpFor_ != deviceSize) {
         lookedUpFor_ = deviceSize;
-        pixels_ = dpr == 1.0 ? BakedImage(BakedCaptionPath(widget.objectName(), deviceSize), deviceSize) : QImage();
+        pixels_.clear();
     }
-    if (pixels_.isNull() || currentText != text_ || !widget.isEnabled() || !FontsDrawAsBaked()) return false;
+    auto found = pixels_.find(look);
+    if (found == pixels_.end()) {
+        found = pixels_.insert(look, BakedImage(BakedCaptionPath(widget.objectName(), look, deviceSize), deviceSize));
+    }
+    if (found->isNull() || !FontsDrawAsBaked()) return false;
     QPainter painter(&widget);
-    painter.drawImage(0, 0, pixels_);
+    painter.drawImage(0, 0, *found);
     return true;
 }
 
@@ -48,6 +54,31 @@ void CaptionFrame::paintEvent(QPaintEvent* event) {
     if (!Paint(*this, title())) QGroupBox::paintEvent(event);
 }
 
+CaptionButton::CaptionButton(const QString& text, QWidget* parent) : QPushButton(text, parent), BakedLook(text) {}
+
+void CaptionButton::paintEvent(QPaintEvent* event) {
+    if (isDown() || underMouse() || hasFocus() || !Paint(*this, text())) QPushButton::paintEvent(event);
+}
+
+CaptionOption::CaptionOption(const QString& text, QWidget* parent) : QRadioButton(text, parent), BakedLook(text) {}
+
+QStringList CaptionOption::Looks() const { return {QStringLiteral("on"), QStringLiteral("off")}; }
+
+void CaptionOption::ShowLook(const QString& look) {
+    // In its group only one option is on; the build turns each one off alone.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    if (group() != nullptr) group()->setExclusive(false);
+    setChecked(look == QLatin1String("on"));
+    if (group() != nullptr) group()->setExclusive(true);
+    setAutoExclusive(exclusive);
+}
+
+void CaptionOption::paintEvent(QPaintEvent* event) {
+    const QString look = isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (isDown() || underMouse() || hasFocus() || !Paint(*this, text(), look)) QRadioButton::paintEvent(event);
+}
+
 QLabel* AddCaption(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
                    const QFont& font, const LabelStyle& style) {
     auto* caption = new CaptionLabel(text, parent);
@@ -55,16 +86,20 @@ QLabel* AddCaption(QWidget* parent, const QString& objectName, QRect geometry, c
     return caption;
 }
 
-QString BakedCaptionPath(const QString& objectName, QSize deviceSize) {
-    return QStringLiteral(":/captions-baked/%1-%2x%3.raw").arg(objectName).arg(deviceSize.width()).arg(deviceSize.height());
+QString BakedCaptionPath(const QString& objectName, const QString& look, QSize deviceSize) {
+    return QStringLiteral(":/captions-baked/%1%2%3-%4x%5.raw")
+        .arg(objectName, look.isEmpty() ? QString() : QStringLiteral("-"), look)
+        .arg(deviceSize.width())
+        .arg(deviceSize.height());
 }
 
 QImage DrawFontProbe() {
     // Both faces in the sizes of the holders' names and scores: a kanji,
     // the long-vowel mark and two Latin letters, in colour over colour, so
     // other outlines, grey or subpixel antialiasing all show. Under them,
-    // the palette's colours that the captions and the frame take from it.
-    QImage probe(48, 28, QImage::Format_RGB32);
+    // the whole palette, which the captions, the frame and the buttons take
+    // their colours from.
+    QImage probe(48, 28, QImage::Format_RGB32);  // two rows of swatches at the bottom
     probe.fill(QColor(0x00, 0x80, 0x80));
     QPainter painter(&probe);
     painter.setPen(QColor(0xFF, 0xFF, 0x80));
@@ -73,18 +108,18 @@ QImage DrawFontProbe() {
     painter.setFont(LayoutFont(kSerifFamily, 12));
     painter.drawText(34, 18, QStringLiteral("Sg"));
     const QPalette palette = QGuiApplication::palette();
-    int x = 0;
+    int swatch = 0;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Window, QPalette::Light,
-                                               QPalette::Dark, QPalette::Mid, QPalette::Shadow}) {
-            painter.fillRect(x, 24, 4, 4, palette.color(group, role));
-            x += 4;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            painter.fillRect(2 * (swatch % 24), 24 + 2 * (swatch / 24), 2, 2,
+                             palette.color(group, static_cast<QPalette::ColorRole>(role)));
+            ++swatch;
         }
     }
     return probe;
 }
 
-QString BakedFontProbePath(QSize deviceSize) { return BakedCaptionPath(QStringLiteral("font-probe"), deviceSize); }
+QString BakedFontProbePath(QSize deviceSize) { return BakedCaptionPath(QStringLiteral("font-probe"), {}, deviceSize); }
 
 bool FontsDrawAsBaked() {
     static const bool same = [] {

@@ -6,6 +6,7 @@
 // Usage: caption-bake OUT_DIR
 // Without the game's fonts on the build machine it bakes nothing (the game
 // then draws every caption itself) and says so.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
@@ -93,17 +94,25 @@ int main(int argc, char** argv) {
     }
     if (fontsHere) {
         vesk::MainWindowFace face;
+        const QList<QAbstractButton*> buttons = face.findChildren<QAbstractButton*>();
         for (QWidget* caption : face.findChildren<QWidget*>()) {
-            if (!dynamic_cast<vesk::BakedLook*>(caption)) continue;
+            auto* baked = dynamic_cast<vesk::BakedLook*>(caption);
+            if (baked == nullptr) continue;
             const QRect area(caption->mapTo(&face, QPoint(0, 0)), caption->size());
-            QList<QWidget*> hidden;
-            if (!HideWhatCovers(face, *caption, area, hidden)) return 1;
-            const QImage image = face.grab(area).toImage();
-            for (QWidget* widget : hidden) widget->setHidden(false);
-            if (image.size() != area.size() ||
-                !add(vesk::BakedCaptionPath(caption->objectName(), area.size()), image)) {
-                return 1;
+            QList<bool> checked;
+            for (const QAbstractButton* button : buttons) checked.append(button->isChecked());
+            for (const QString& look : baked->Looks()) {
+                baked->ShowLook(look);
+                QList<QWidget*> hidden;
+                if (!HideWhatCovers(face, *caption, area, hidden)) return 1;
+                const QImage image = face.grab(area).toImage();
+                for (QWidget* widget : hidden) widget->setHidden(false);
+                if (image.size() != area.size() ||
+                    !add(vesk::BakedCaptionPath(caption->objectName(), look, area.size()), image)) {
+                    return 1;
+                }
             }
+            for (qsizetype i = 0; i < buttons.size(); ++i) buttons[i]->setChecked(checked[i]);
         }
         const QImage probe = vesk::DrawFontProbe();
         if (!add(vesk::BakedFontProbePath(probe.size()), probe)) return 1;

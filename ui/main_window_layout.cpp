@@ -28,7 +28,7 @@ QString Name(const char* kind, int index) {
 }
 
 QPushButton* AddButton(QWidget* parent, const QString& objectName, QRect geometry, const QString& text) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new CaptionButton(text, parent);
     button->setObjectName(objectName);
     button->setGeometry(geometry);
     return button;
@@ -70,7 +70,7 @@ void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
     const QFont font = LayoutFont(kPGothicFamily, 10.8);
     const QString captions[kLevelCount] = {QStringLiteral("初 級"), QStringLiteral("中 級"), QStringLiteral("上 級")};
     for (int level = 0; level < kLevelCount; ++level) {
-        auto* option = new QRadioButton(captions[level], frame);
+        auto* option = new CaptionOption(captions[level], frame);
         option->setObjectName(Name("SSOption1", level));
         option->setGeometry(TwipsRect(240, 240 + 420 * level, 972, 252));
         option->setFont(font);
