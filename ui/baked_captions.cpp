@@ -94,19 +94,24 @@ QString BakedCaptionPath(const QString& objectName, const QString& look, QSize d
 }
 
 QImage DrawFontProbe() {
-    // Both faces in the sizes of the holders' names and scores: a kanji,
-    // the long-vowel mark and two Latin letters, in colour over colour, so
-    // other outlines, grey or subpixel antialiasing all show. Under them,
-    // the whole palette, which the captions, the frame and the buttons take
-    // their colours from.
-    QImage probe(48, 28, QImage::Format_RGB32);  // two rows of swatches at the bottom
+    // Every face the baked pixels show, each in a size the first frame
+    // draws live anyway (the holders' names and scores, the menus, the
+    // desktop's own font): a kanji, the long-vowel mark and Latin letters,
+    // in colour over colour, so other outlines, grey or subpixel
+    // antialiasing all show. Under them, swatches of the whole palette,
+    // which the captions, the frame and the buttons take their colours from.
+    QImage probe(96, 28, QImage::Format_RGB32);
     probe.fill(QColor(0x00, 0x80, 0x80));
     QPainter painter(&probe);
     painter.setPen(QColor(0xFF, 0xFF, 0x80));
     painter.setFont(LayoutFont(kMinchoFamily, 12));
     painter.drawText(1, 18, QStringLiteral("月ー"));
     painter.setFont(LayoutFont(kSerifFamily, 12));
-    painter.drawText(34, 18, QStringLiteral("Sg"));
+    painter.drawText(42, 18, QStringLiteral("Sg"));
+    painter.setFont(LayoutFont(kPGothicFamily, 9));
+    painter.drawText(62, 18, QStringLiteral("級"));
+    painter.setFont(QGuiApplication::font());
+    painter.drawText(78, 18, QStringLiteral("Og"));
     const QPalette palette = QGuiApplication::palette();
     int swatch = 0;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontInfo>
+#include <QPalette>
 #include <QSaveFile>
 #include <cstdio>
 
@@ -66,6 +67,34 @@ bool HideWhatCovers(const QWidget& face, const QWidget& caption, QRect area, QLi
     return true;
 }
 
+// The pixels are drawn once, in a hidden window: they hold whether the
+// window is active or not only if the palette has the same colours for both
+// (the game checks at run time that its palette is this one).
+bool PaletteSameWhenInactive() {
+    const QPalette palette = QApplication::palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        if (palette.color(QPalette::Active, colorRole) != palette.color(QPalette::Inactive, colorRole)) {
+            std::fputs("caption-bake: the palette differs for inactive windows; the game will draw its captions itself\n",
+                       stderr);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameFontsInstalled() {
+    bool installed = true;
+    for (const QString& family : {vesk::kMinchoFamily, vesk::kSerifFamily, vesk::kPGothicFamily}) {
+        if (QFontInfo(vesk::LayoutFont(family, 12)).family() != family) {
+            std::fprintf(stderr, "caption-bake: font %s is not installed; the game will draw its captions itself\n",
+                         qPrintable(family));
+            installed = false;
+        }
+    }
+    return installed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,15 +113,7 @@ int main(int argc, char** argv) {
         return Write(out.filePath(name), Rows(image));
     };
 
-    bool fontsHere = true;
-    for (const QString& family : {vesk::kMinchoFamily, vesk::kSerifFamily}) {
-        if (QFontInfo(vesk::LayoutFont(family, 12)).family() != family) {
-            std::fprintf(stderr, "caption-bake: font %s is not installed; the game will draw its captions itself\n",
-                         qPrintable(family));
-            fontsHere = false;
-        }
-    }
-    if (fontsHere) {
+    if (PaletteSameWhenInactive() && GameFontsInstalled()) {
         vesk::MainWindowFace face;
         const QList<QAbstractButton*> buttons = face.findChildren<QAbstractButton*>();
         for (QWidget* caption : face.findChildren<QWidget*>()) {
