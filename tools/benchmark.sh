@@ -3,12 +3,14 @@
 # shape, under one private Xvfb. Run on demand; it is not a test and passes
 # or fails nothing, it prints figures.
 #
-# Usage: tools/benchmark.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 7)
+# Usage: tools/benchmark.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 15)
 #
 # Builds vesk, bare-window, tick-bench and first-frame with
 # -DVESK_BENCHMARKS=ON into BUILD_DIR, then prints side by side the medians
 # over RUNS runs each (bare and game runs alternate, after one discarded
-# warm-up run of each) of:
+# warm-up run of each; on a shared two-core machine a single start varies by
+# a fifth, so fewer than 15 runs leave the ratio's second decimal to chance)
+# of:
 #   - start to first frame: first-frame (tools/bench) connects to the
 #     display, then forks and execs the program and polls the X server every
 #     1 ms: the top-level windows' WM_NAME until the one titled "VESK" (or
@@ -37,7 +39,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-bench}
-runs=${2:-7}
+runs=${2:-15}
 case $build in /*) ;; *) build=$root/$build ;; esac
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "benchmark: RUNS must be a positive number" >&2; exit 2; }
 
