@@ -3,12 +3,16 @@
 # shape, under one private Xvfb. Run on demand; it is not a test and passes
 # or fails nothing, it prints figures.
 #
-# Usage: tools/benchmark.sh [BUILD_DIR] [RUNS]   (defaults: build-bench, 7)
+# Usage: tools/benchmark.sh [BUILD_DIR] [RUNS] [VOICE]
+#        (defaults: build-bench, 15, on; VOICE off starts the game with its
+#        voice switched off, as a player's preferences would)
 #
 # Builds vesk, bare-window, tick-bench and first-frame with
 # -DVESK_BENCHMARKS=ON into BUILD_DIR, then prints side by side the medians
 # over RUNS runs each (bare and game runs alternate, after one discarded
-# warm-up run of each) of:
+# warm-up run of each; on a shared two-core machine a single start varies by
+# a fifth, so fewer than 15 runs leave the ratio's second decimal to chance)
+# of:
 #   - start to first frame: first-frame (tools/bench) connects to the
 #     display, then forks and execs the program and polls the X server every
 #     1 ms: the top-level windows' WM_NAME until the one titled "VESK" (or
@@ -37,9 +41,11 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build-bench}
-runs=${2:-7}
+runs=${2:-15}
 case $build in /*) ;; *) build=$root/$build ;; esac
+voice=${3:-on}
 [[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "benchmark: RUNS must be a positive number" >&2; exit 2; }
+[[ $voice == on || $voice == off ]] || { echo "benchmark: VOICE must be on or off" >&2; exit 2; }
 
 # Everything here beyond a shell: the build tools and the X server. Xlib's
 # headers, which first-frame needs, come with qt6-base-dev.
@@ -86,7 +92,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 # One cache for all runs (warmed by the discarded first runs), not the user's.
 export XDG_CACHE_HOME=$scratch/cache
 mkdir -p "$XDG_CACHE_HOME"
-echo "== display $DISPLAY, $runs runs each"
+echo "== display $DISPLAY, $runs runs each, the game's voice $voice"
 
 # run NAME TITLE PROGRAM: one watched start; appends its key=value line to
 # $scratch/NAME.runs.
@@ -97,6 +103,10 @@ run() {
     local home=$scratch/run$n
     mkdir "$home"
     mkdir -m 700 "$home/config" "$home/runtime"
+    if [ "$voice" = off ]; then
+        mkdir "$home/config/vesk"
+        echo "sound=off" >"$home/config/vesk/preferences.ini"
+    fi
     local line
     if ! line=$(XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime \
                 "$watch" "$title" 1000 "$program" 2>"$home/stderr"); then

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
-#include <cstring>
 
 #include "ui/art_render.h"
 
@@ -23,15 +22,18 @@ QString ArtPath(const QString& file) {
 }
 
 // The picture as the build rendered it at this pixel size, if it did: the
-// same pixels without parsing and drawing the SVG at start-up.
+// same pixels without parsing and drawing the SVG at start-up. The resource
+// is stored uncompressed and the image reads it in place: every page a
+// start-up writes to costs more than drawing from the program's own.
 QImage BakedArt(const QString& file, QSize devicePixels) {
     const QResource baked(BakedArtPath(file, devicePixels));
-    if (!baked.isValid()) return {};
-    const QByteArray bytes = baked.uncompressedData();
-    QImage image(devicePixels, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull() || bytes.size() != image.sizeInBytes()) return {};
-    std::memcpy(image.bits(), bytes.constData(), static_cast<size_t>(bytes.size()));
-    return image;
+    const qint64 bytes = qint64(devicePixels.width()) * devicePixels.height() * 4;
+    if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression || bytes == 0 ||
+        baked.size() != bytes) {
+        return {};
+    }
+    return QImage(baked.data(), devicePixels.width(), devicePixels.height(), devicePixels.width() * 4,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap Tagged(QImage image, qreal dpr) {

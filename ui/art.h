@@ -17,7 +17,8 @@ namespace vesk {
 // with that ratio. A missing picture gives a transparent pixmap.
 QPixmap RenderArt(const QString& file, QSize size, qreal dpr);
 
-// The same picture as a premultiplied ARGB32 image of devicePixels.
+// The same picture as a premultiplied ARGB32 image of devicePixels; when it
+// was drawn at build time, the image reads the program's read-only copy.
 QImage RenderArtImage(const QString& file, QSize devicePixels);
 
 // The planet icon at the usual icon sizes.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ui/lock_file_instance_guard.h"
+#include "ui/menu_bar_style.h"
 #include "ui/main_window.h"
 #include "ui/qt_settings_store.h"
 #include "ui/deferred_sound_player.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&qtTexts);
     }
+
+    QApplication::setStyle(new vesk::MenuBarStyle);
 
     vesk::LockFileInstanceGuard instance;
     vesk::QtSettingsStore store;

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "ui/art.h"
 #include "ui/twips_layout.h"
@@ -20,11 +21,38 @@ qreal DeviceAligned(float logical, qreal dpr) { return std::round(logical * dpr)
 
 // The star field without its alpha channel: it is opaque anyway, and an
 // opaque pixmap is copied where one with alpha would be blended.
-QPixmap OpaqueStarField(qreal dpr) {
+// Whether every pixel of a tightly packed 32-bit image has full alpha; the
+// alpha bytes of all pixels are ANDed, two pixels at a time.
+bool Opaque(const QImage& image) {
+    const auto* pixels = reinterpret_cast<const uchar*>(image.constBits());
+    const size_t bytes = static_cast<size_t>(image.sizeInBytes());
+    quint64 all = ~quint64(0);
+    size_t at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+        quint64 two;
+        std::memcpy(&two, pixels + at, 8);
+        all &= two;
+    }
+    quint32 alphas = quint32(all >> 32) & quint32(all);
+    for (; at + 4 <= bytes; at += 4) {
+        quint32 one;
+        std::memcpy(&one, pixels + at, 4);
+        alphas &= one;
+    }
+    return qAlpha(alphas) == 0xFF;
+}
+
+// Opaque, so that painting it is a plain copy. An opaque picture's
+// premultiplied pixels already are its RGB32 pixels, so the baked one is
+// used in place rather than copied.
+QImage OpaqueStarField(qreal dpr) {
     QImage image = RenderArtImage(QStringLiteral("star_field.svg"), (QSizeF(kStarFieldSize) * dpr).toSize());
-    QPixmap pixmap = QPixmap::fromImage(std::move(image).convertToFormat(QImage::Format_RGB32));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || image.bytesPerLine() != image.width() * 4 ||
+        !Opaque(image) || !image.reinterpretAsFormat(QImage::Format_RGB32)) {
+        image = image.convertToFormat(QImage::Format_RGB32);
+    }
+    image.setDevicePixelRatio(dpr);
+    return image;
 }
 
 }  // namespace
@@ -96,7 +124,7 @@ void PlayArea::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& dirty = event->region();
     for (const QRect& part : dirty) {
-        painter.drawPixmap(part, starField_, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
+        painter.drawImage(part, starField_, QRectF(QPointF(part.topLeft()) * dpr, QSizeF(part.size()) * dpr));
     }
     for (Image& image : images_) {
         if (!dirty.intersects(Covered(image))) continue;

@@ -3,6 +3,7 @@
 // flight logic writes them; only the drawing snaps them to device pixels.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
@@ -56,7 +57,7 @@ private:
     // In drawing order: the lander stands in front of the surface strip, so
     // at touchdown it sinks into the rock instead of being swallowed by it.
     std::array<Image, 4> images_;
-    QPixmap starField_;
+    QImage starField_;
     QString notice_;
 };
 

@@ -47,6 +47,9 @@ void StatusBox::Show() {
 void StatusBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), background_);
+    // An empty box needs no font: its engine is made at the first message.
+    if (shown_.isEmpty()) return;
+    if (shown_.isEmpty()) return;
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
