@@ -70,6 +70,21 @@ TEST(BakedCaptions, SameAsTheirText) {
     }
 }
 
+// A desktop switching colour schemes while the game runs: from then on the
+// captions are drawn in the new colours, not shown in the old ones.
+TEST(BakedCaptions, GiveWayWhenThePaletteChanges) {
+    ASSERT_FALSE(Face(0).isNull());  // the first decision, on the build's palette
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+    QApplication::setPalette(dark);
+    const auto [baked, live] = BakedAndLive(0);
+    QApplication::setPalette(before);
+    EXPECT_EQ(DifferentPixels(baked, live), 0);
+    EXPECT_TRUE(vesk::FontsDrawAsBaked());
+}
+
 // Run on this build's own fonts: the captions are shown from their pixels.
 TEST(BakedCaptions, UsedWhereFontsDrawAsAtBuild) { EXPECT_TRUE(vesk::FontsDrawAsBaked()); }
 

@@ -127,11 +127,20 @@ QImage DrawFontProbe() {
 QString BakedFontProbePath(QSize deviceSize) { return BakedCaptionPath(QStringLiteral("font-probe"), {}, deviceSize); }
 
 bool FontsDrawAsBaked() {
-    static const bool same = [] {
+    // Decided again whenever the desktop hands the game another palette or
+    // font, say on a switch to a dark colour scheme while it runs.
+    static qint64 decidedForPalette = 0;
+    static QFont decidedForFont;
+    static bool same = false;
+    const QPalette palette = QGuiApplication::palette();
+    const QFont font = QGuiApplication::font();
+    if (decidedForPalette != palette.cacheKey() || decidedForFont != font) {
+        decidedForPalette = palette.cacheKey();
+        decidedForFont = font;
         const QImage drawn = DrawFontProbe();
         const QImage baked = BakedImage(BakedFontProbePath(drawn.size()), drawn.size());
-        return !baked.isNull() && baked == drawn;
-    }();
+        same = !baked.isNull() && baked == drawn;
+    }
     return same;
 }
 

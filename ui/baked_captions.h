@@ -107,8 +107,9 @@ QString BakedCaptionPath(const QString& objectName, const QString& look, QSize d
 QImage DrawFontProbe();
 QString BakedFontProbePath(QSize deviceSize);
 
-// Whether this desktop draws the probe exactly as the build did. Decided
-// once, at the first caption painted at one device pixel per pixel.
+// Whether this desktop draws the probe exactly as the build did. Decided at
+// the first caption painted at one device pixel per pixel, and again after
+// the application's palette or font changes.
 bool FontsDrawAsBaked();
 
 }  // namespace vesk
