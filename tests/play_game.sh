@@ -20,21 +20,10 @@ mode=$2
 shot=${3:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xprop python3 pulseaudio pactl pacat parec sox import; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$here"/scratch.sh
+require_tools Xvfb xprop python3 pulseaudio pactl pacat parec sox import
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_scratch
 
 fail() {
     echo "FAIL: $*"

@@ -11,21 +11,10 @@ set -u
 probe=$1
 clip=$2
 
-for tool in pulseaudio pactl pacat parec sox soxi timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed"
-        exit 77
-    fi
-done
+. "$(dirname "$0")"/scratch.sh
+require_tools pulseaudio pactl pacat parec sox soxi timeout
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_scratch
 
 fail() {
     echo "FAIL: $*"

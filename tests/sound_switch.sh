@@ -14,18 +14,10 @@ set -u
 probe=$1
 clip=$2
 
-for tool in pulseaudio pactl pacat parec sox timeout cmp; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+. "$(dirname "$0")"/scratch.sh
+require_tools pulseaudio pactl pacat parec sox timeout cmp
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+start_scratch
 mkdir "$work/bin"
 cp "$probe" "$work/bin/sound_switch_probe"
 cp "$clip" "$work/bin/godspeed.wav"

@@ -392,6 +392,31 @@ void OrderOptions(Frame& frame, float line) {
 }
 
 
+// One tick from a state under one of the three choices (0 nothing, 1 ON,
+// 2 OFF). A lander that has crossed the surface line is judged on the next
+// tick (rule 3); a landing then gives its score.
+struct Step {
+    Tuple after;
+    bool crossed = false;
+    int landedScore = -1;  // crossed and landed
+};
+
+Step TakeStep(HeadlessFlight& rig, const Tuple& from, int option, float line, LandingSearchResult& result) {
+    FlightController& flight = rig.Flight();
+    Restore(rig, from);
+    if (option != 0) flight.SwitchEngine(option - 1);
+    flight.FlightTick();
+    ++result.ticks;
+    Step step{Capture(rig)};
+    if (step.after.top < line) return step;
+    step.crossed = true;
+    flight.FlightTick();
+    ++result.ticks;
+    const TouchdownReport& report = flight.LastTouchdown();
+    if (!report.Crash) step.landedScore = report.Score;
+    return step;
+}
+
 // A beam search first, for a good landing early: tick by tick it keeps the
 // states nearest a gentle braking curve. It proves nothing; the depth-first
 // search that follows does, and runs faster with a good score to beat.
@@ -404,7 +429,6 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
         std::int8_t option;
         double cost;
     };
-    FlightController& flight = rig.Flight();
     std::vector<std::vector<Node>> layers;
     layers.push_back({Node{start, -1, 0, 0}});
     std::unordered_set<Tuple, BytesHash<Tuple>> layerSeen;
@@ -417,18 +441,12 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
         const std::vector<Node>& layer = layers.back();
         for (std::size_t i = 0; i < layer.size(); ++i) {
             for (int option = 0; option < 3; ++option) {
-                Restore(rig, layer[i].state);
-                if (option != 0) flight.SwitchEngine(option - 1);
-                flight.FlightTick();
-                ++result.ticks;
-                const Tuple after = Capture(rig);
-                if (!(after.top < line)) {
-                    flight.FlightTick();
-                    ++result.ticks;
-                    const TouchdownReport& report = flight.LastTouchdown();
-                    if (!report.Crash && report.Score > result.score) {
+                const Step step = TakeStep(rig, layer[i].state, option, line, result);
+                const Tuple& after = step.after;
+                if (step.crossed) {
+                    if (step.landedScore > result.score) {
                         result.landed = true;
-                        result.score = report.Score;
+                        result.score = step.landedScore;
                         FlightSchedule schedule{level, height, {}};
                         long tick = static_cast<long>(layers.size());
                         if (option != 0) schedule.presses.push_back({option - 1, tick});
@@ -527,19 +545,12 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         }
         const int option = frame.order[frame.next++];
         const long tick = frame.tick + 1;
-        Restore(rig, frame.state);
-        if (option != 0) flight.SwitchEngine(option - 1);
-        flight.FlightTick();
-        ++result.ticks;
-        const Tuple after = Capture(rig);
-        if (!(after.top < line)) {
-            // Rule 3: the next tick judges.
-            flight.FlightTick();
-            ++result.ticks;
-            const TouchdownReport& report = flight.LastTouchdown();
-            if (!report.Crash && report.Score > result.score) {
+        const Step step = TakeStep(rig, frame.state, option, line, result);
+        const Tuple& after = step.after;
+        if (step.crossed) {
+            if (step.landedScore > result.score) {
                 result.landed = true;
-                result.score = report.Score;
+                result.score = step.landedScore;
                 recordBest(option, tick + 1);
                 vmax = CrossingVelocityLimit(result.score);
                 reach.Target(vmax, true);

@@ -22,18 +22,9 @@ QString ArtPath(const QString& file) {
 }
 
 // The picture as the build rendered it at this pixel size, if it did: the
-// same pixels without parsing and drawing the SVG at start-up. The resource
-// is stored uncompressed and the image reads it in place: every page a
-// start-up writes to costs more than drawing from the program's own.
+// same pixels without parsing and drawing the SVG at start-up.
 QImage BakedArt(const QString& file, QSize devicePixels) {
-    const QResource baked(BakedArtPath(file, devicePixels));
-    const qint64 bytes = qint64(devicePixels.width()) * devicePixels.height() * 4;
-    if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression || bytes == 0 ||
-        baked.size() != bytes) {
-        return {};
-    }
-    return QImage(baked.data(), devicePixels.width(), devicePixels.height(), devicePixels.width() * 4,
-                  QImage::Format_ARGB32_Premultiplied);
+    return RawImageResource(BakedArtPath(file, devicePixels), devicePixels, QImage::Format_ARGB32_Premultiplied);
 }
 
 QPixmap Tagged(QImage image, qreal dpr) {
@@ -43,6 +34,15 @@ QPixmap Tagged(QImage image, qreal dpr) {
 }
 
 }  // namespace
+
+QImage RawImageResource(const QString& path, QSize size, QImage::Format format) {
+    const QResource raw(path);
+    if (!raw.isValid() || raw.compressionAlgorithm() != QResource::NoCompression || size.isEmpty() ||
+        raw.size() != qint64(size.width()) * size.height() * 4) {
+        return {};
+    }
+    return QImage(raw.data(), size.width(), size.height(), size.width() * 4, format);
+}
 
 QImage RenderArtImage(const QString& file, QSize devicePixels) {
     QImage baked = BakedArt(file, devicePixels);

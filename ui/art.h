@@ -21,6 +21,12 @@ QPixmap RenderArt(const QString& file, QSize size, qreal dpr);
 // was drawn at build time, the image reads the program's read-only copy.
 QImage RenderArtImage(const QString& file, QSize devicePixels);
 
+// Rows of 32-bit pixels that the build stored uncompressed as a resource,
+// read in place: every page a start-up writes to costs more than drawing
+// from the program's own. Null when the resource is missing, compressed or
+// of another size.
+QImage RawImageResource(const QString& path, QSize size, QImage::Format format);
+
 // The planet icon at the usual icon sizes.
 QIcon PlanetIcon();
 

@@ -4,25 +4,11 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
-#include <QResource>
+
+#include "ui/art.h"
 
 namespace vesk {
 
-namespace {
-
-// The resource's rows as an image, without a copy: the captions' resource
-// is stored uncompressed.
-QImage BakedImage(const QString& path, QSize size) {
-    const QResource baked(path);
-    const QImage::Format format = QImage::Format_RGB32;
-    if (!baked.isValid() || baked.compressionAlgorithm() != QResource::NoCompression || size.isEmpty() ||
-        baked.size() != qint64(size.width()) * size.height() * 4) {
-        return {};
-    }
-    return QImage(baked.data(), size.width(), size.height(), size.width() * 4, format);
-}
-
-}  // namespace
 
 bool BakedLook::Paint(QWidget& widget, const QString& currentText, const QString& look) {
     const qreal dpr = widget.devicePixelRatioF();
@@ -34,7 +20,8 @@ bool BakedLook::Paint(QWidget& widget, const QString& currentText, const QString
     }
     auto found = pixels_.find(look);
     if (found == pixels_.end()) {
-        found = pixels_.insert(look, BakedImage(BakedCaptionPath(widget.objectName(), look, deviceSize), deviceSize));
+        const QString path = BakedCaptionPath(widget.objectName(), look, deviceSize);
+        found = pixels_.insert(look, RawImageResource(path, deviceSize, QImage::Format_RGB32));
     }
     if (found->isNull() || !FontsDrawAsBaked()) return false;
     QPainter painter(&widget);
@@ -138,7 +125,7 @@ bool FontsDrawAsBaked() {
         decidedForPalette = palette.cacheKey();
         decidedForFont = font;
         const QImage drawn = DrawFontProbe();
-        const QImage baked = BakedImage(BakedFontProbePath(drawn.size()), drawn.size());
+        const QImage baked = RawImageResource(BakedFontProbePath(drawn.size()), drawn.size(), QImage::Format_RGB32);
         same = !baked.isNull() && baked == drawn;
     }
     return same;
