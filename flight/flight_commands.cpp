@@ -20,13 +20,11 @@ std::int16_t StartingFuel(std::int16_t level, std::int16_t capacity) {
 
 }  // namespace
 
-FlightController::FlightController(Platform platform, HighScoreTable& table,
-                                   std::u16string programDirectory)
+FlightController::FlightController(Platform platform, std::u16string programDirectory)
     : view_(platform.view),
       messages_(platform.messages),
-      namePrompt_(platform.namePrompt),
       sound_(platform.sound),
-      table_(&table),
+      records_(platform.records),
       programDirectory_(std::move(programDirectory)) {}
 
 void FlightController::ResetFlight() {
@@ -58,22 +56,22 @@ void FlightController::ResetFlight() {
 }
 
 void FlightController::StartFlight() {
-    if (observer_ != nullptr) observer_->BeforeCommand(FlightCommand::Start, 0, state_);
+    if (observer_ != nullptr) observer_->BeforeStart(state_);
     view_.SetTimerEnabled(true);
     state_.Started = 1;
 }
 
-void FlightController::SwitchEngine(int index) {
-    if (observer_ != nullptr) observer_->BeforeCommand(FlightCommand::Engine, index, state_);
-    Rebase(index);
+void FlightController::SwitchEngine(EngineButton button) {
+    if (observer_ != nullptr) observer_->BeforeEngine(button, state_);
+    Rebase(button);
 }
 
-void FlightController::Rebase(int index) {
+void FlightController::Rebase(EngineButton button) {
     FlightState& s = state_;
     if (s.Started == 0) return;
     // Re-base so the motion stays continuous when the acceleration changes.
     s.BaseVelocity = s.BaseVelocity + s.Acceleration * s.ElapsedTime;
-    if (index == 0 && s.Fuel > 0) {
+    if (button == EngineButton::On && s.Fuel > 0) {
         s.Acceleration = kEngineAcceleration;
         s.EngineOn = 1;
         view_.SetFlameVisible(true);
@@ -86,9 +84,9 @@ void FlightController::Rebase(int index) {
     s.BaseTop = RoundToInt16Saturated(view_.LanderTop());
 }
 
-void FlightController::SelectLevel(int index) {
-    if (observer_ != nullptr) observer_->BeforeCommand(FlightCommand::Level, index, state_);
-    state_.CurrentLevel = static_cast<std::int16_t>(index);
+void FlightController::SelectLevel(int level) {
+    if (observer_ != nullptr) observer_->BeforeLevel(level, state_);
+    state_.CurrentLevel = static_cast<std::int16_t>(level);
     ResetFlight();
 }
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "flight/engine_button.h"
 #include "flight/flight_observer.h"
 #include "flight/flight_state.h"
 #include "flight/flight_view.h"
+#include "flight/landing_records.h"
 #include "flight/message_box.h"
 #include "flight/sound_player.h"
-#include "records/high_score_table.h"
-#include "records/record_name_prompt.h"
 
 namespace vesk {
 
@@ -31,46 +31,44 @@ public:
     struct Platform {
         FlightView& view;
         MessageBoxes& messages;
-        RecordNamePrompt& namePrompt;
         SoundPlayer& sound;
+        LandingRecords& records;
     };
 
     // programDirectory is where godspeed.wav is looked for.
-    FlightController(Platform platform, HighScoreTable& table, std::u16string programDirectory);
+    FlightController(Platform platform, std::u16string programDirectory);
 
     void ResetFlight();
     void StartFlight();
-    void SwitchEngine(int index);  // 0 ON, 1 OFF
-    void SelectLevel(int index);
+    void SwitchEngine(EngineButton button);
+    void SelectLevel(int level);
 
     // One tick of the flight timer. Ticks that arrive while no flight is
     // flying, or while a touchdown waits on the player, do nothing.
     TickOutcome FlightTick();
 
+    // Where the voice's count of good ticks goes on from; it outlives resets,
+    // so a flight flown again starts it where the flight itself did.
+    void SetVoiceCadence(std::int16_t goodTickCount) { state_.GoodTickCount = goodTickCount; }
+
     const FlightState& State() const { return state_; }
+    // For the landing search, which restores states it has seen.
     FlightState& MutableState() { return state_; }
     const TouchdownReport& LastTouchdown() const { return lastTouchdown_; }
 
     // At most one observer; nullptr for none.
     void SetObserver(FlightObserver* observer) { observer_ = observer; }
 
-    // The table a landing is judged against for a record. A replay points it
-    // at a table no score can beat, so watching a flight again can never set
-    // a record; the rules themselves stay the same.
-    void JudgeRecordsAgainst(HighScoreTable& table) { table_ = &table; }
-    HighScoreTable& RecordTable() const { return *table_; }
-
 private:
     void FlightStep();
     void Touchdown();
     void JudgeSpeed();
-    void Rebase(int index);  // SwitchEngine's work, also the fuel cut-off's
+    void Rebase(EngineButton button);  // SwitchEngine's work, also the fuel cut-off's
 
     FlightView& view_;
     MessageBoxes& messages_;
-    RecordNamePrompt& namePrompt_;
     SoundPlayer& sound_;
-    HighScoreTable* table_;
+    LandingRecords& records_;
     std::u16string programDirectory_;
     FlightState state_;
     TouchdownReport lastTouchdown_;

@@ -24,7 +24,7 @@ ScheduleParse Refuse(std::string error) { return ScheduleParse{std::nullopt, std
 std::string ScheduleText(const FlightSchedule& schedule) {
     std::string text = "--height " + std::to_string(schedule.height) + ' ' + std::to_string(schedule.level);
     for (const EnginePress& press : schedule.presses) {
-        text += press.button == 0 ? " on@" : " off@";
+        text += press.button == EngineButton::On ? " on@" : " off@";
         text += std::to_string(press.tick);
     }
     return text;
@@ -58,7 +58,7 @@ ScheduleParse ParseScheduleWords(const std::vector<std::string_view>& words) {
             !ParseWhole(press.substr(at + 1), tick) || tick < 1 || tick > kMaxScheduleTick) {
             return Refuse("bad press '" + std::string(press) + "' (want on@N or off@N with N from 1 to 1000000)");
         }
-        schedule.presses.push_back({button == "on" ? 0 : 1, tick});
+        schedule.presses.push_back({button == "on" ? EngineButton::On : EngineButton::Off, tick});
     }
     return ScheduleParse{std::move(schedule), {}};
 }

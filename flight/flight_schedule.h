@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "flight/engine_button.h"
+
 namespace vesk {
 
 inline constexpr int kStandardPlayAreaHeight = 406;  // the layout at 12 twips per pixel
@@ -27,7 +29,7 @@ inline constexpr long kMaxScheduleTick = 1000000;
 inline constexpr std::size_t kMaxSchedulePresses = 100000;
 
 struct EnginePress {
-    int button = 0;  // 0 ON, 1 OFF
+    EngineButton button = EngineButton::On;
     long tick = 1;   // counts at the tick that follows: pressed just before tick N, N >= 1
     bool operator==(const EnginePress&) const = default;
 };

@@ -28,7 +28,7 @@ void FlightController::FlightStep() {
 
     // The engine is cut once, on the first tick that finds the tank overdrawn.
     if (s.Fuel < 0) {
-        if (s.Fuel > -99) Rebase(1);  // the OFF button's work, not a press
+        if (s.Fuel > -99) Rebase(EngineButton::Off);  // the OFF button's work, not a press
         s.Fuel = -100;
     }
 

@@ -1,23 +1,10 @@
 #include "flight/headless_flight.h"
 
-#include <limits>
-
 #include "flight/schedule_pilot.h"
 
 namespace vesk {
 
-namespace {
-
-HighScoreTable Unbeatable() {
-    HighScoreTable table;
-    for (HighScoreEntry& entry : table.Entries) entry.Score = std::numeric_limits<std::int16_t>::max();
-    return table;
-}
-
-}  // namespace
-
-HeadlessFlight::HeadlessFlight(int level, float height)
-    : table_(Unbeatable()), flight_({view_, messages_, namePrompt_, sound_}, table_, u".") {
+HeadlessFlight::HeadlessFlight(int level, float height) : flight_({view_, messages_, sound_, records_}, u".") {
     view_.playAreaHeight = height;
     flight_.SelectLevel(level);
 }

@@ -1,7 +1,7 @@
 // A flight flown without a window through the game's own FlightController:
 // the front end of flight-trace, the record check at start-up, the demo's
-// tests and best-landing. Message boxes answer themselves and no landing is
-// ever a record here (the table cannot be beaten), so nothing asks for a name.
+// tests and best-landing. Message boxes answer themselves and no landing
+// reaches the records, so nothing asks for a name.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 #include "flight/flight_controller.h"
 #include "flight/flight_schedule.h"
 #include "flight/headless_view.h"
-#include "records/high_score_table.h"
+#include "flight/landing_records.h"
 
 namespace vesk {
 
@@ -34,9 +34,6 @@ private:
             return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
         }
     };
-    struct NoName : RecordNamePrompt {
-        std::u16string AskRecordName(const std::u16string&, const std::u16string&) override { return {}; }
-    };
     struct SoundFlag : SoundPlayer {
         bool played = false;
         void Play(const std::u16string&) override { played = true; }
@@ -44,9 +41,8 @@ private:
 
     HeadlessView view_;
     SilentMessages messages_;
-    NoName namePrompt_;
     SoundFlag sound_;
-    HighScoreTable table_;
+    NoRecords records_;
     FlightController flight_;
 };
 

@@ -2,7 +2,6 @@
 // reached the ground line.
 #include "flight/flight_controller.h"
 #include "flight/numbers.h"
-#include "records/new_record.h"
 
 namespace vesk {
 
@@ -78,16 +77,7 @@ void FlightController::Touchdown() {
         report.Score = s.LastScore;
         lastTouchdown_ = report;
 
-        const int level = s.CurrentLevel;
-        if (IsRecord(*table_, level, s.LastScore)) {
-            // The score is in the table from the moment the dialog opens.
-            HighScoreEntry& entry = table_->Entries[static_cast<std::size_t>(level)];
-            entry.Score = s.LastScore;
-            const std::u16string typed =
-                namePrompt_.AskRecordName(NewRecordCongratulation(level), IntegerText(s.LastScore));
-            entry.Name = TrimBlanks(typed);
-            ShowHighScores(*table_, view_);
-        }
+        records_.Landed(s.CurrentLevel, s.LastScore);
     }
 
     ResetFlight();

@@ -1,5 +1,7 @@
 #include "records/new_record.h"
 
+#include "flight/numbers.h"
+
 namespace vesk {
 
 std::u16string NewRecordCongratulation(int level) {
@@ -18,6 +20,16 @@ std::u16string TrimBlanks(std::u16string_view name) {
     if (first == std::u16string_view::npos) return {};
     const std::size_t last = name.find_last_not_of(kBlanks);
     return std::u16string(name.substr(first, last - first + 1));
+}
+
+void NewRecordStep::Landed(int level, std::int16_t score) {
+    if (!IsRecord(table_, level, score)) return;
+    // The score is in the table from the moment the dialog opens.
+    HighScoreEntry& entry = table_.Entries[static_cast<std::size_t>(level)];
+    entry.Score = score;
+    ++recordsSet_;
+    entry.Name = TrimBlanks(prompt_.AskRecordName(NewRecordCongratulation(level), IntegerText(score)));
+    ShowHighScores(table_, view_);
 }
 
 }  // namespace vesk

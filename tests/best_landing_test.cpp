@@ -53,7 +53,7 @@ int BruteForceBest(int level, int height) {
             for (const auto& presses : choices) {
                 rig.Flight().MutableState() = whole.flight;
                 rig.View() = whole.view;
-                for (int button : presses) rig.Flight().SwitchEngine(button);
+                for (int button : presses) rig.Flight().SwitchEngine(button == 0 ? EngineButton::On : EngineButton::Off);
                 if (rig.Flight().FlightTick() == TickOutcome::TouchedDown) {
                     const TouchdownReport& report = rig.Flight().LastTouchdown();
                     if (!report.Crash) best = std::max<int>(best, report.Score);
@@ -89,7 +89,7 @@ TEST(BestLanding, BeatsEveryOneBurnScheduleWhereLandingsBegin) {
     int floor = -1;
     for (long on = 1; on <= 60; ++on) {
         for (long off = on + 1; off <= 130; ++off) {
-            const FlownSchedule flown = FlySchedule({kBeginner, kHeight, {{0, on}, {1, off}}}, 400);
+            const FlownSchedule flown = FlySchedule({kBeginner, kHeight, {{EngineButton::On, on}, {EngineButton::Off, off}}}, 400);
             if (flown.touchedDown && !flown.report.Crash) floor = std::max<int>(floor, flown.report.Score);
         }
     }
@@ -149,7 +149,7 @@ TEST(BestLanding, ReachTableBoundsWhatFlightsDescend) {
                 const int prefix = static_cast<int>(random() % 120);
                 int tick = 0;
                 for (; tick < prefix; ++tick) {
-                    if (random() % 8 == 0) flight.SwitchEngine(static_cast<int>(random() % 2));
+                    if (random() % 8 == 0) flight.SwitchEngine(random() % 2 == 0 ? EngineButton::On : EngineButton::Off);
                     flight.FlightTick();
                 }
                 const double v0 = velocity();
@@ -170,7 +170,9 @@ TEST(BestLanding, ReachTableBoundsWhatFlightsDescend) {
                     const int engine = k >= fallFor && v > target ? 0 : 1;
                     const float top = rig.View().landerTop;
                     const bool roundsDown = top - std::floor(top) >= 0.5f;
-                    if ((engine == 0) != (s.EngineOn == 1) || (rounds && roundsDown)) flight.SwitchEngine(engine);
+                    if ((engine == 0) != (s.EngineOn == 1) || (rounds && roundsDown)) {
+                        flight.SwitchEngine(engine == 0 ? EngineButton::On : EngineButton::Off);
+                    }
                     const bool slow = std::lround(v / 0.2) <= stop;
                     flight.FlightTick();
                     if (!slow) continue;

@@ -9,6 +9,7 @@
 #include "flight/flight_controller.h"
 #include "flight/headless_view.h"
 #include "records/instance_guard.h"
+#include "records/new_record.h"
 #include "records/settings_store.h"
 
 namespace vesk::testing {
@@ -104,7 +105,8 @@ struct FlightRig {
     FakeNamePrompt namePrompt;
     FakeSound sound;
     HighScoreTable table = DefaultHighScoreTable();
-    FlightController flight{{view, messages, namePrompt, sound}, table, u"/opt/vesk"};
+    NewRecordStep records{table, namePrompt, view};
+    FlightController flight{{view, messages, sound, records}, u"/opt/vesk"};
 
     explicit FlightRig(int level = kBeginner) { flight.SelectLevel(level); }
 

@@ -52,7 +52,7 @@ TEST(ResetFlight, AfterARealFlightTheNextOneStartsClean) {
         FlightRig rig;
         rig.flight.StartFlight();
         for (int tick = 0; tick < 30; ++tick) rig.flight.FlightTick();
-        rig.flight.SwitchEngine(0);
+        rig.flight.SwitchEngine(EngineButton::On);
         for (int tick = 0; tick < c.burnTicks; ++tick) ASSERT_EQ(rig.flight.FlightTick(), TickOutcome::Stepped);
         const FlightState& s = rig.flight.State();
         ASSERT_GT(s.BaseTop, 50);
@@ -80,7 +80,7 @@ TEST(ResetFlight, AfterARealFlightTheNextOneStartsClean) {
 TEST(SwitchEngine, DoesNothingBeforeStart) {
     FlightRig rig;
     const FlightState before = rig.flight.State();
-    rig.flight.SwitchEngine(0);
+    rig.flight.SwitchEngine(EngineButton::On);
     const FlightState& after = rig.flight.State();
     EXPECT_FALSE(rig.view.flameVisible);
     EXPECT_EQ(after.Acceleration, before.Acceleration);
@@ -92,14 +92,14 @@ TEST(SwitchEngine, OnRightAfterStartReversesTheAcceleration) {
     FlightRig rig(kIntermediate);
     rig.flight.StartFlight();
     EXPECT_TRUE(rig.view.timerEnabled);
-    rig.flight.SwitchEngine(0);
+    rig.flight.SwitchEngine(EngineButton::On);
     const FlightState& s = rig.flight.State();
     EXPECT_EQ(s.Acceleration, -2.0f);
     EXPECT_EQ(s.EngineOn, 1);
     EXPECT_EQ(s.BaseTop, 0);
     EXPECT_EQ(s.BaseVelocity, 20);
     EXPECT_TRUE(rig.view.flameVisible);
-    rig.flight.SwitchEngine(1);
+    rig.flight.SwitchEngine(EngineButton::Off);
     EXPECT_EQ(s.Acceleration, 2.0f);
     EXPECT_FALSE(rig.view.flameVisible);
 }
@@ -111,7 +111,7 @@ TEST(SwitchEngine, RebasesOnTheLanderTopRoundedHalfEven) {
         rig.flight.StartFlight();
         rig.state().ElapsedTime = 1.5f;
         rig.view.landerTop = c.top;
-        rig.flight.SwitchEngine(1);
+        rig.flight.SwitchEngine(EngineButton::Off);
         EXPECT_EQ(rig.flight.State().BaseTop, c.base) << c.top;
         EXPECT_EQ(rig.flight.State().ElapsedTime, 0);
         EXPECT_EQ(rig.flight.State().BaseVelocity, 20 + 2 * 1.5f);
@@ -124,7 +124,7 @@ TEST(SwitchEngine, OnWithAnEmptyTankActsAsOffButOneUnitStillLights) {
         FlightRig rig;
         rig.flight.StartFlight();
         rig.state().Fuel = c.fuel;
-        rig.flight.SwitchEngine(0);
+        rig.flight.SwitchEngine(EngineButton::On);
         EXPECT_EQ(rig.flight.State().EngineOn, c.lit ? 1 : 0) << c.fuel;
         EXPECT_EQ(rig.flight.State().Acceleration, c.lit ? -2.0f : 2.0f) << c.fuel;
         EXPECT_EQ(rig.view.flameVisible, c.lit) << c.fuel;

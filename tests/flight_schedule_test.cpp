@@ -8,20 +8,24 @@
 #include "flight/demo_landings.h"
 #include "flight/flight_schedule.h"
 #include "flight/headless_flight.h"
+#include "flight/schedule_recorder.h"
 #include "records/record_flights.h"
 
 namespace vesk {
 namespace {
 
+constexpr EngineButton On = EngineButton::On;
+constexpr EngineButton Off = EngineButton::Off;
+
 using testing::FlightRig;
 
 TEST(FlightScheduleText, RoundTripsAndReadsFlightTraceArguments) {
-    const FlightSchedule schedule{2, 300, {{0, 5}, {1, 5}, {0, 70}}};
+    const FlightSchedule schedule{2, 300, {{On, 5}, {Off, 5}, {On, 70}}};
     EXPECT_EQ(ScheduleText(schedule), "--height 300 2 on@5 off@5 on@70");
     EXPECT_EQ(ParseScheduleText(ScheduleText(schedule)).schedule, schedule);
     const ScheduleParse plain = ParseScheduleText("  1\ton@3  off@4 ");
     ASSERT_TRUE(plain.schedule);
-    EXPECT_EQ(*plain.schedule, (FlightSchedule{1, 406, {{0, 3}, {1, 4}}}));
+    EXPECT_EQ(*plain.schedule, (FlightSchedule{1, 406, {{On, 3}, {Off, 4}}}));
 
     for (const char* bad : {"", "3", "x", "0 on@0", "0 up@3", "0 on@", "0 on@-1", "--height 32 0", "--height abc 0",
                             "--height", "0 on@1000001", "0 on@99999999999999999999", "0 on@3 1", "01"}) {
@@ -35,7 +39,7 @@ TEST(FlightScheduleText, RoundTripsAndReadsFlightTraceArguments) {
 // The headless flyer against a flight driven by hand through the same rules:
 // the same touchdown tick and judgement, presses counting before their tick.
 TEST(FlySchedule, MatchesAFlightFedByHand) {
-    const FlightSchedule schedule{kBeginner, 406, {{0, 55}, {0, 55}, {1, 195}}};
+    const FlightSchedule schedule{kBeginner, 406, {{On, 55}, {On, 55}, {Off, 195}}};
     const FlownSchedule flown = FlySchedule(schedule);
     ASSERT_TRUE(flown.touchedDown);
 
@@ -43,8 +47,8 @@ TEST(FlySchedule, MatchesAFlightFedByHand) {
     rig.flight.StartFlight();
     int tick = 1;
     for (;; ++tick) {
-        if (tick == 55) rig.flight.SwitchEngine(0);
-        if (tick == 195) rig.flight.SwitchEngine(1);
+        if (tick == 55) rig.flight.SwitchEngine(EngineButton::On);
+        if (tick == 195) rig.flight.SwitchEngine(EngineButton::Off);
         if (rig.flight.FlightTick() == TickOutcome::TouchedDown) break;
     }
     EXPECT_EQ(flown.touchdownTick, tick);
@@ -54,8 +58,72 @@ TEST(FlySchedule, MatchesAFlightFedByHand) {
 
     // A schedule that never comes down is given up at the limit.
     FlightSchedule hover{kBeginner, 406, {}};
-    for (long t = 60; t <= 400; ++t) hover.presses.push_back({0, t});
+    for (long t = 60; t <= 400; ++t) hover.presses.push_back({On, t});
     EXPECT_FALSE(FlySchedule(hover, 100).touchedDown);
+}
+
+// What the recorder writes down, flown again, is the flight it watched: the
+// same touchdown tick and judgement. Presses before START, a tap on and off
+// before one tick, START again mid-flight and a flight abandoned by a level
+// change are each where a recorder goes wrong.
+TEST(ScheduleRecorder, WritesDownWhatFliesAgainAlike) {
+    using Step = std::pair<long, EngineButton>;  // before tick; tick 0 is before START
+    struct Case {
+        const char* name;
+        int level;
+        std::vector<Step> presses;
+        std::vector<EnginePress> expected;
+    };
+    const Case cases[] = {
+        {"one burn", kBeginner, {{55, On}, {195, Off}}, {{On, 55}, {Off, 195}}},
+        {"before START counts for nothing", kIntermediate, {{0, On}, {40, On}, {150, Off}}, {{On, 40}, {Off, 150}}},
+        {"a tap shorter than a tick", kBeginner, {{30, On}, {30, Off}, {55, On}, {195, Off}},
+         {{On, 30}, {Off, 30}, {On, 55}, {Off, 195}}},
+        {"several taps, each on one tick", kAdvanced, {{1, On}, {1, Off}, {1, On}, {90, Off}},
+         {{On, 1}, {Off, 1}, {On, 1}, {Off, 90}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlightRig rig(c.level);
+        ScheduleRecorder recorder(406);
+        rig.flight.SetObserver(&recorder);
+        for (const Step& step : c.presses) {
+            if (step.first == 0) rig.flight.SwitchEngine(step.second);
+        }
+        rig.flight.StartFlight();
+        long tick = 1;
+        for (;; ++tick) {
+            for (const Step& step : c.presses) {
+                if (step.first == tick) rig.flight.SwitchEngine(step.second);
+            }
+            if (tick == 20) rig.flight.StartFlight();  // keeps the flight going
+            const TickOutcome outcome = rig.flight.FlightTick();
+            if (outcome == TickOutcome::TouchedDown) break;
+            EXPECT_FALSE(recorder.TakeFinished()) << "still flying at tick " << tick;
+            ASSERT_LT(tick, 3000);
+        }
+        std::optional<RecordedFlight> recorded = recorder.TakeFinished();
+        ASSERT_TRUE(recorded);
+        EXPECT_FALSE(recorder.TakeFinished()) << "handed out once";
+        EXPECT_EQ(recorded->schedule, (FlightSchedule{c.level, 406, c.expected}));
+        const FlownSchedule again = FlySchedule(recorded->schedule);
+        EXPECT_EQ(again.touchdownTick, tick);
+        EXPECT_EQ(again.report.Crash, rig.flight.LastTouchdown().Crash);
+        EXPECT_EQ(again.report.Score, rig.flight.LastTouchdown().Score);
+        EXPECT_EQ(again.report.ShownSpeed, rig.flight.LastTouchdown().ShownSpeed);
+    }
+
+    // A level change abandons the flight: nothing is handed out.
+    FlightRig rig;
+    ScheduleRecorder recorder(406);
+    rig.flight.SetObserver(&recorder);
+    rig.flight.StartFlight();
+    for (int tick = 0; tick < 10; ++tick) rig.flight.FlightTick();
+    rig.flight.SelectLevel(kBeginner);
+    rig.flight.StartFlight();
+    rig.flight.SelectLevel(kBeginner);
+    EXPECT_EQ(rig.FlyToTouchdown(), -1) << "no flight after the reset";
+    EXPECT_FALSE(recorder.TakeFinished());
 }
 
 struct Landing {

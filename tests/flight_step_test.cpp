@@ -63,7 +63,7 @@ TEST(FlightStep, JudgesTheSpeedAtItsBoundaries) {
 TEST(FlightStep, RunningOutOfFuelCutsTheEngineOnce) {
     FlightRig rig;
     rig.flight.StartFlight();
-    rig.flight.SwitchEngine(0);
+    rig.flight.SwitchEngine(EngineButton::On);
     FlightState& s = rig.state();
     s.Fuel = 1;
 
@@ -90,7 +90,7 @@ TEST(FlightStep, RunningOutOfFuelCutsTheEngineOnce) {
     rig.flight.FlightTick();
     EXPECT_EQ(s.Fuel, -100);
     EXPECT_EQ(s.BaseVelocity, base);
-    rig.flight.SwitchEngine(0);
+    rig.flight.SwitchEngine(EngineButton::On);
     EXPECT_EQ(s.EngineOn, 0);
     EXPECT_FALSE(rig.view.flameVisible);
 }
@@ -101,12 +101,12 @@ TEST(FlightStep, FuelGaugeColoursAndKeepsItsLastReadingWhileOff) {
     for (const auto& c : cases) {
         FlightRig rig;
         rig.flight.StartFlight();
-        rig.flight.SwitchEngine(0);
+        rig.flight.SwitchEngine(EngineButton::On);
         rig.state().Fuel = c.fuel;
         rig.flight.FlightTick();
         EXPECT_FLOAT_EQ(rig.view.fuelGauge, c.percent);
         EXPECT_EQ(rig.view.fuelColour, c.colour);
-        rig.flight.SwitchEngine(1);
+        rig.flight.SwitchEngine(EngineButton::Off);
         rig.view.fuelGauge = -1;  // would show if the gauge were touched again
         rig.flight.FlightTick();
         EXPECT_EQ(rig.view.fuelGauge, -1);
@@ -120,7 +120,7 @@ TEST(FlightStep, SpeedIsMeasuredInSinglePrecisionToTheLastBit) {
     // bit.
     FlightRig rig;
     rig.flight.StartFlight();
-    rig.flight.SwitchEngine(0);
+    rig.flight.SwitchEngine(EngineButton::On);
     std::vector<float> speeds{0};
     for (int tick = 1; tick <= 40; ++tick) {
         ASSERT_EQ(rig.flight.FlightTick(), TickOutcome::Stepped);

@@ -70,10 +70,6 @@ struct PrintedBoxes : MessageBoxes {
     }
 };
 
-struct NoPrompt : RecordNamePrompt {
-    std::u16string AskRecordName(const std::u16string&, const std::u16string&) override { return {}; }
-};
-
 struct Silence : SoundPlayer {
     void Play(const std::u16string&) override {}
 };
@@ -86,10 +82,10 @@ int main(int argc, char** argv) {
     QtSettingsStore store;
     HeadlessView view;
     PrintedBoxes boxes;
-    NoPrompt prompt;
     Silence sound;
+    NoRecords records;
     HighScoreTable table = DefaultHighScoreTable();
-    FlightController flight({view, boxes, prompt, sound}, table, u"/nonexistent");
+    FlightController flight({view, boxes, sound, records}, u"/nonexistent");
     const SessionPlatform platform{instance, store, boxes, view};
 
     for (int i = 1; i < argc; ++i) {

@@ -178,7 +178,8 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
         touchdown = TickToTouchdown(*window);
     }
     EXPECT_EQ(touchdown, FlySchedule(*replays.LastFlight()).touchdownTick);
-    EXPECT_EQ(window->Flight().LastTouchdown().Score, original.Score);
+    EXPECT_EQ(replays.ReplayFlight()->LastTouchdown().Score, original.Score);
+    EXPECT_EQ(window->Flight().LastTouchdown().Score, original.Score) << "the player's flight is untouched";
     EXPECT_FALSE(replays.Replaying());
     EXPECT_FALSE(replays.Banner()->isVisible());
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0) << "a replay never sets a record";
@@ -263,7 +264,7 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
         window->Replays().RecordAction(kBeginner)->trigger();
         ASSERT_EQ(window->Replays().Kind(), ReplayKind::RecordFlight);
         TickToTouchdown(*window);
-        EXPECT_EQ(window->Flight().LastTouchdown().Score, window->Records().Entries[kBeginner].Score);
+        EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, window->Records().Entries[kBeginner].Score);
     }
 
     // Edited by hand: shown unverified, the table still accepted.
@@ -323,7 +324,7 @@ TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {
     }
     EXPECT_TRUE(sawDown) << "each press shows on its button";
     EXPECT_EQ(touchdown, FlySchedule(schedule).touchdownTick);
-    EXPECT_EQ(window->Flight().LastTouchdown().Score, demo->score);
+    EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, demo->score);
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0);
     EXPECT_FALSE(window->Replays().LastFlightAction()->isEnabled()) << "a demo is not the player's flight";
 }

@@ -73,8 +73,8 @@ TEST(Touchdown, CrashAfterAFastStartIsWordedWithItsMeasuredSpeed) {
     int tick = 1;
     for (;; ++tick) {
         ASSERT_LT(tick, 400);
-        if (tick == 55) rig.flight.SwitchEngine(0);
-        if (tick == 190) rig.flight.SwitchEngine(1);
+        if (tick == 55) rig.flight.SwitchEngine(EngineButton::On);
+        if (tick == 190) rig.flight.SwitchEngine(EngineButton::Off);
         if (rig.flight.FlightTick() == TickOutcome::TouchedDown) break;
         overRangeSeen = overRangeSeen || rig.flight.State().SpeedOverRange == 1;
     }

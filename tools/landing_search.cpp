@@ -107,6 +107,9 @@ namespace {
 constexpr float kLanderImageHeight = 32;
 constexpr double kSpeedMargin = 0.05;  // px/s; the float drift of a velocity is far below this
 
+// The search's choices before a tick: 0 none, 1 ON, 2 OFF.
+EngineButton ButtonOf(int option) { return option == 1 ? EngineButton::On : EngineButton::Off; }
+
 // What decides a flight's future after a tick above the line (rule 2).
 struct Tuple {
     float baseVelocity, elapsedTime, acceleration, previousTop, top;
@@ -404,7 +407,7 @@ struct Step {
 Step TakeStep(HeadlessFlight& rig, const Tuple& from, int option, float line, LandingSearchResult& result) {
     FlightController& flight = rig.Flight();
     Restore(rig, from);
-    if (option != 0) flight.SwitchEngine(option - 1);
+    if (option != 0) flight.SwitchEngine(ButtonOf(option));
     flight.FlightTick();
     ++result.ticks;
     Step step{Capture(rig)};
@@ -449,11 +452,11 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                         result.score = step.landedScore;
                         FlightSchedule schedule{level, height, {}};
                         long tick = static_cast<long>(layers.size());
-                        if (option != 0) schedule.presses.push_back({option - 1, tick});
+                        if (option != 0) schedule.presses.push_back({ButtonOf(option), tick});
                         for (std::int32_t at = static_cast<std::int32_t>(i), depth = static_cast<std::int32_t>(layers.size()) - 1;
                              depth > 0; at = layers[static_cast<std::size_t>(depth)][static_cast<std::size_t>(at)].parent, --depth) {
                             const Node& node = layers[static_cast<std::size_t>(depth)][static_cast<std::size_t>(at)];
-                            if (node.option != 0) schedule.presses.insert(schedule.presses.begin(), {node.option - 1, depth});
+                            if (node.option != 0) schedule.presses.insert(schedule.presses.begin(), {ButtonOf(node.option), depth});
                         }
                         result.schedule = schedule;
                         result.touchdownTick = tick + 1;
@@ -521,9 +524,9 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     auto recordBest = [&](int option, long touchdownTick) {
         FlightSchedule schedule{level, height, {}};
         for (std::size_t i = 1; i < stack.size(); ++i) {
-            if (stack[i].chosen != 0) schedule.presses.push_back({stack[i].chosen - 1, stack[i].tick});
+            if (stack[i].chosen != 0) schedule.presses.push_back({ButtonOf(stack[i].chosen), stack[i].tick});
         }
-        if (option != 0) schedule.presses.push_back({option - 1, stack.back().tick + 1});
+        if (option != 0) schedule.presses.push_back({ButtonOf(option), stack.back().tick + 1});
         result.schedule = schedule;
         result.touchdownTick = touchdownTick;
     };

@@ -70,7 +70,8 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     // Held down, the engine burns: the press is a click on ON, the release
     // a click on OFF.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Up}) {
-        keys.BindHeld(key, [w] { w->EngineCommand(0); }, [w] { w->EngineCommand(1); });
+        keys.BindHeld(
+            key, [w] { w->EngineCommand(EngineButton::On); }, [w] { w->EngineCommand(EngineButton::Off); });
     }
     controls.engine[0]->setToolTip(QStringLiteral("点火: Space か ↑ を押している間"));
     controls.engine[1]->setToolTip(QStringLiteral("停止: Space か ↑ を離す"));
@@ -94,7 +95,7 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     window.SoundAction()->setToolTip(QStringLiteral("音声のオン・オフ: M"));
 
     keys.Bind(Qt::Key_R, [w] { w->Replays().ReplayLastFlight(); });
-    keys.Bind(Qt::Key_Escape, [w] { w->Replays().EndReplay(); });
+    keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });
 
     keys.Bind(QKeyCombination(Qt::ControlModifier, Qt::Key_Q), [w] { w->QuitCommand(); });
 }

@@ -73,7 +73,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
       infoAction_(nullptr),
       soundAction_(nullptr),
       sound_(std::make_unique<SoundSwitch>(platform.sound, SoundSwitch::DefaultPreferencesFile())),
-      keys_(nullptr) {
+      keys_(nullptr),
+      newRecord_(table_, *this, *this),
+      recorder_(static_cast<int>(face_->Controls().playArea->height())) {
     setWindowTitle(QStringLiteral("VESK"));
     setWindowIcon(PlanetIcon());
     // A fixed dialog-like frame: close box only.
@@ -108,15 +110,16 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     connect(timer_, &QTimer::timeout, this, &MainWindow::FlightTimerTick);
 
     const std::u16string clipDirectory = ClipDirectory(QCoreApplication::applicationDirPath()).toStdU16String();
-    flight_ = std::make_unique<FlightController>(FlightController::Platform{*this, *this, *this, *sound_}, table_,
-                                                 clipDirectory);
+    const FlightController::Platform flightPlatform{*this, *this, *sound_, newRecord_};
+    flight_ = std::make_unique<FlightController>(flightPlatform, clipDirectory);
+    flight_->SetObserver(&recorder_);
 
     const MainWindowControls& controls = face_->Controls();
-    replay_ = new ReplayController(*this, controls, *flight_, table_, *this, std::make_unique<QtRecordFlightsFile>());
+    replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
+                                                 std::make_unique<QtRecordFlightsFile>());
     connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
-    for (int index = 0; index < 2; ++index) {
-        connect(controls.engine[index], &QPushButton::clicked, this, [this, index] { EngineCommand(index); });
-    }
+    connect(controls.engine[0], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::On); });
+    connect(controls.engine[1], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::Off); });
     // Clicking the level already selected resets the flight too.
     connect(controls.levelGroup, &QButtonGroup::idClicked, this, &MainWindow::LevelCommand);
 
@@ -137,25 +140,45 @@ StartUpOutcome MainWindow::StartUp() {
     return outcome;
 }
 
-void MainWindow::FlightTimerTick() { flight_->FlightTick(); }
+const FlightController& MainWindow::Flight() const {
+    const FlightController* replay = replay_->ReplayFlight();
+    return replay_->Replaying() && replay != nullptr ? *replay : *flight_;
+}
+
+void MainWindow::FlightTimerTick() {
+    if (replay_->Replaying()) {
+        replay_->Tick();
+        return;
+    }
+    const int recordsBefore = newRecord_.RecordsSet();
+    if (flight_->FlightTick() != TickOutcome::TouchedDown) return;
+    if (std::optional<RecordedFlight> flown = recorder_.TakeFinished()) {
+        replay_->PlayerLanded(std::move(*flown), newRecord_.RecordsSet() != recordsBefore);
+    }
+}
 
 void MainWindow::StartCommand() {
+    replay_->EndReplay();
     flight_->StartFlight();
     // The sound module loads now, a click away from any tick; not at all
     // while the voice is off.
     sound_->Prepare();
 }
 
-void MainWindow::EngineCommand(int index) {
+void MainWindow::EngineCommand(EngineButton button) {
     if (paused_) return;
-    flight_->SwitchEngine(index);
+    replay_->EndReplay();
+    flight_->SwitchEngine(button);
 }
 
 void MainWindow::LevelCommand(int level) {
     if (!IsLevel(level)) return;
+    replay_->EndReplay();
     Controls().levels[level]->setChecked(true);
     flight_->SelectLevel(level);
 }
+
+void MainWindow::EndReplayCommand() { replay_->EndReplay(); }
 
 void MainWindow::AboutCommand() {
     FlightPause pause(*this);
@@ -164,7 +187,7 @@ void MainWindow::AboutCommand() {
 }
 
 void MainWindow::PauseCommand() {
-    if (!paused_ && flight_->State().Started == 0) return;  // no flight in progress
+    if (!paused_ && Flight().State().Started == 0) return;  // no flight in progress
     SetPaused(!paused_);
 }
 
@@ -198,7 +221,7 @@ void MainWindow::UpdateTimer() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && flight_->State().Started != 0) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && Flight().State().Started != 0) {
         SetPaused(true);
     }
 }

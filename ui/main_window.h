@@ -7,12 +7,15 @@
 #include <memory>
 
 #include "flight/flight_controller.h"
+#include "flight/engine_button.h"
 #include "flight/flight_view.h"
 #include "flight/message_box.h"
+#include "flight/schedule_recorder.h"
 #include "flight/sound_player.h"
 #include "records/game_session.h"
 #include "records/high_score_table.h"
 #include "records/instance_guard.h"
+#include "records/new_record.h"
 #include "records/record_name_prompt.h"
 #include "records/settings_store.h"
 #include "ui/main_window_layout.h"
@@ -45,10 +48,12 @@ public:
     void FlightTimerTick();
 
     // The player's commands. Each is what its control runs and what its key
-    // runs (ui/key_commands.cpp): a key never takes another way in.
+    // runs (ui/key_commands.cpp): a key never takes another way in. The
+    // flight commands end a replay first.
     void StartCommand();
-    void EngineCommand(int index);  // 0 ON, 1 OFF; nothing while paused
+    void EngineCommand(EngineButton button);  // nothing while paused
     void LevelCommand(int level);
+    void EndReplayCommand();
     void AboutCommand();
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
@@ -57,7 +62,8 @@ public:
     bool IsPaused() const { return paused_; }
     bool SoundOn() const;
 
-    const FlightController& Flight() const { return *flight_; }
+    // The flight on the face: a replay's while one flies, else the player's.
+    const FlightController& Flight() const;
     const HighScoreTable& Records() const { return table_; }
     const MainWindowControls& Controls() const { return face_->Controls(); }
     QTimer* FlightTimer() const { return timer_; }
@@ -125,8 +131,12 @@ private:
     std::unique_ptr<SoundSwitch> sound_;
     KeyCommands* keys_;
     HighScoreTable table_;
+    NewRecordStep newRecord_;
+    ScheduleRecorder recorder_;
     std::unique_ptr<FlightController> flight_;
-    ReplayController* replay_ = nullptr;  // owned as a child QObject
+    // Declared last, so it goes first: its replay flies on the view, the
+    // sound and the table above.
+    std::unique_ptr<ReplayController> replay_;
 };
 
 }  // namespace vesk

@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <limits>
 
 #include "flight/demo_landings.h"
 #include "ui/play_area.h"
@@ -25,18 +24,15 @@ const std::array<QString, kLevelCount> kLevelNames = {QStringLiteral("初級"), 
 }  // namespace
 
 ReplayController::ReplayController(QMainWindow& window, const MainWindowControls& controls,
-                                   FlightController& flight, HighScoreTable& table, MessageBoxes& messages,
+                                   FlightController::Platform platform, std::u16string programDirectory,
+                                   FlightController& player, const HighScoreTable& table,
                                    std::unique_ptr<RecordFlightsFile> file)
-    : QObject(&window),
-      window_(window),
-      controls_(controls),
-      flight_(flight),
+    : controls_(controls),
+      platform_{platform.view, platform.messages, platform.sound, noRecords_},
+      programDirectory_(std::move(programDirectory)),
+      player_(player),
       table_(table),
-      messages_(messages),
       file_(std::move(file)) {
-    for (HighScoreEntry& entry : unbeatable_.Entries) entry.Score = std::numeric_limits<std::int16_t>::max();
-    flight_.SetObserver(this);
-
     menu_ = window.menuBar()->addMenu(QStringLiteral("リプレイ"));
     menu_->setObjectName(QStringLiteral("replayMenu"));
     menu_->setAccessibleName(QStringLiteral("リプレイ"));
@@ -71,7 +67,8 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     UpdateActions();
 }
 
-// Destroyed with the window, after its FlightController: touches nothing.
+// Owned by the window and destroyed before the player's flight and the
+// widgets; touches neither.
 ReplayController::~ReplayController() = default;
 
 void ReplayController::LoadAndVerifyRecords() {
@@ -90,6 +87,18 @@ bool ReplayController::SaveRecordFlights() {
     return file_->Save(RecordFlightsText(records_));
 }
 
+void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
+    if (newRecord) {
+        const auto level = static_cast<std::size_t>(flight.schedule.level);
+        records_.byLevel[level] = flight.schedule;
+        recordsChanged_ = true;
+        verified_[level] = VerifyRecordFlights(records_, table_)[level];
+        ShowVerified();
+    }
+    last_ = std::move(flight);
+    UpdateActions();
+}
+
 void ReplayController::ReplayLastFlight() {
     if (!last_) return;
     Start(last_->schedule, last_->goodTickCount, ReplayKind::LastFlight, QStringLiteral("▶ リプレイ中 (R)"));
@@ -98,49 +107,46 @@ void ReplayController::ReplayLastFlight() {
 void ReplayController::ReplayRecordFlight(int level) {
     const auto& schedule = records_.byLevel[static_cast<std::size_t>(level)];
     if (!schedule) return;
-    Start(*schedule, flight_.State().GoodTickCount, ReplayKind::RecordFlight,
+    Start(*schedule, player_.State().GoodTickCount, ReplayKind::RecordFlight,
           QStringLiteral("▶ 記録飛行 ") + kLevelNames[static_cast<std::size_t>(level)]);
 }
 
 void ReplayController::ShowDemo() {
-    if (flight_.State().Started != 0 && !Replaying()) return;
-    const int level = flight_.State().CurrentLevel;
+    if (player_.State().Started != 0 || ticking_) return;
+    const int level = player_.State().CurrentLevel;  // a replay's level, while one flies
     const int height = static_cast<int>(controls_.playArea->height());
     const DemoLanding* demo = IsLevel(level) ? FindDemoLanding(level, height) : nullptr;
     const ScheduleParse parsed = demo ? ParseScheduleText(demo->schedule) : ScheduleParse{};
     if (!parsed.schedule) {
-        messages_.ShowMessage(u"この画面の高さに合うデモ飛行はありません。", MessageIcon::Information,
-                              MessageButtons::Ok);
+        platform_.messages.ShowMessage(u"この画面の高さに合うデモ飛行はありません。", MessageIcon::Information,
+                                       MessageButtons::Ok);
         return;
     }
-    Start(*parsed.schedule, flight_.State().GoodTickCount, ReplayKind::Demo,
+    Start(*parsed.schedule, player_.State().GoodTickCount, ReplayKind::Demo,
           QStringLiteral("▶ デモ %1 (%2点)").arg(kLevelNames[static_cast<std::size_t>(level)]).arg(demo->score));
 }
 
 void ReplayController::EndReplay() {
-    if (!Replaying()) return;
+    if (ticking_) return;  // its touchdown's box is open: it ends itself
     Finish();
-    flight_.ResetFlight();
 }
 
 void ReplayController::Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind,
                              const QString& banner) {
     // A flight the player is flying is never cut short by a replay.
-    if (flight_.State().Started != 0 && !Replaying()) return;
-    if (Replaying()) Finish();
-    feeding_ = true;
+    if (player_.State().Started != 0 || ticking_) return;
+    Finish();
+    // The level options follow the replay, and the player's flight is
+    // readied at its level, as if the player had chosen it.
     controls_.levels[static_cast<std::size_t>(schedule.level)]->setChecked(true);
-    flight_.SelectLevel(schedule.level);
-    FlightState& state = flight_.MutableState();
-    savedGoodTickCount_ = state.GoodTickCount;
-    savedLastScore_ = state.LastScore;
-    state.GoodTickCount = goodTickCount;  // the voice as it was
-    flight_.JudgeRecordsAgainst(unbeatable_);
+    player_.SelectLevel(schedule.level);
+    replay_ = std::make_unique<FlightController>(platform_, programDirectory_);
+    replay_->SetVoiceCadence(goodTickCount);  // the voice as it was
+    replay_->SelectLevel(schedule.level);
     pilot_.emplace(schedule);
     kind_ = kind;
     replayTicks_ = 0;
-    flight_.StartFlight();
-    feeding_ = false;
+    replay_->StartFlight();
     FeedDuePresses();
     banner_->setText(banner);
     banner_->adjustSize();
@@ -148,12 +154,23 @@ void ReplayController::Start(const FlightSchedule& schedule, std::int16_t goodTi
     banner_->raise();
 }
 
+void ReplayController::Tick() {
+    if (!Replaying()) return;
+    ticking_ = true;
+    const TickOutcome outcome = replay_->FlightTick();
+    ticking_ = false;
+    if (outcome == TickOutcome::Stepped) {
+        ++replayTicks_;
+        FeedDuePresses();
+    } else if (outcome == TickOutcome::TouchedDown) {
+        Finish();  // its message has been shown
+    }
+}
+
 void ReplayController::FeedDuePresses() {
     for (const EnginePress& press : pilot_->DueBefore(replayTicks_ + 1)) {
-        feeding_ = true;
-        flight_.SwitchEngine(press.button);
-        feeding_ = false;
-        QPushButton* button = controls_.engine[static_cast<std::size_t>(press.button)];
+        replay_->SwitchEngine(press.button);
+        QPushButton* button = controls_.engine[press.button == EngineButton::On ? 0 : 1];
         button->setDown(true);
         QTimer::singleShot(kPressShownMs, button, [button] { button->setDown(false); });
     }
@@ -163,65 +180,9 @@ void ReplayController::Finish() {
     if (!Replaying()) return;
     pilot_.reset();
     kind_.reset();
-    flight_.JudgeRecordsAgainst(table_);
-    FlightState& state = flight_.MutableState();
-    state.GoodTickCount = savedGoodTickCount_;
-    state.LastScore = savedLastScore_;
     banner_->hide();
-}
-
-void ReplayController::BeforeCommand(FlightCommand command, int index, const FlightState&) {
-    if (feeding_) return;
-    if (Replaying()) {
-        // The player takes over: the command then acts on a readied flight.
-        Finish();
-        flight_.ResetFlight();
-    }
-    const FlightState& state = flight_.State();
-    switch (command) {
-        case FlightCommand::Start:
-            if (state.Started == 0 && IsLevel(state.CurrentLevel)) {
-                current_ = Recorded{FlightSchedule{state.CurrentLevel, static_cast<int>(controls_.playArea->height()), {}},
-                                    state.GoodTickCount};
-                scoreBefore_ = table_.Entries[static_cast<std::size_t>(state.CurrentLevel)].Score;
-                ticks_ = 0;
-            }
-            break;
-        case FlightCommand::Engine:
-            if (current_ && state.Started != 0) current_->schedule.presses.push_back({index, ticks_ + 1});
-            break;
-        case FlightCommand::Level:
-            current_.reset();  // the flight is abandoned
-            break;
-    }
-}
-
-void ReplayController::AfterTick(TickOutcome outcome) {
-    if (Replaying()) {
-        if (outcome == TickOutcome::Stepped) {
-            ++replayTicks_;
-            FeedDuePresses();
-        } else {
-            Finish();  // its message has been shown and the flight readied
-        }
-        return;
-    }
-    if (!current_) return;
-    if (outcome == TickOutcome::Stepped) {
-        ++ticks_;
-        return;
-    }
-    const TouchdownReport& report = flight_.LastTouchdown();
-    const auto level = static_cast<std::size_t>(current_->schedule.level);
-    if (!report.Crash && report.Score > scoreBefore_ && table_.Entries[level].Score == report.Score) {
-        records_.byLevel[level] = current_->schedule;
-        recordsChanged_ = true;
-        verified_[level] = VerifyRecordFlights(records_, table_)[level];
-        ShowVerified();
-    }
-    last_ = std::move(current_);
-    current_.reset();
-    UpdateActions();
+    // The face shows the player's flight again, readied.
+    player_.ResetFlight();
 }
 
 void ReplayController::ShowVerified() {

@@ -1,14 +1,13 @@
 // Replays in the window: the last flight, each level's record flight and the
-// demo's best landing, all flown by the autopilot through the window's own
-// FlightController from its timer, so the lander, gauges, status box, voice
-// and closing message are those of the flight itself. Also writes down every
-// flight's schedule (as an observer of the controller's commands), keeps the
-// record flights per user and shows which records their flight proves.
+// demo's best landing. Each replay flies on a FlightController of its own,
+// drawn on the window's face, fed by the autopilot from the window's timer,
+// so the lander, gauges, status box, voice and closing message are those of
+// the flight itself, and nothing of the player's flight is touched. Its
+// landings go to no records: a replay never offers or writes one.
 //
-// A replay never writes and never offers a record: while it flies, the
-// controller judges landings against a table no score can beat. Escape, a
-// player's engine, START or level input, or another replay ends it and
-// readies a normal flight (START then starts it).
+// Also keeps the record flights per user and shows which records their
+// flight proves. The window ends a replay before any command of the player's
+// (engine, START, level) and on Escape; another replay ends it too.
 #pragma once
 
 #include <QObject>
@@ -18,10 +17,10 @@
 #include <optional>
 
 #include "flight/flight_controller.h"
-#include "flight/flight_observer.h"
 #include "flight/flight_schedule.h"
-#include "flight/message_box.h"
+#include "flight/landing_records.h"
 #include "flight/schedule_pilot.h"
+#include "flight/schedule_recorder.h"
 #include "records/high_score_table.h"
 #include "records/record_flights.h"
 #include "ui/main_window_layout.h"
@@ -35,10 +34,13 @@ namespace vesk {
 
 enum class ReplayKind { LastFlight, RecordFlight, Demo };
 
-class ReplayController : public QObject, public FlightObserver {
+class ReplayController : public QObject {
 public:
-    ReplayController(QMainWindow& window, const MainWindowControls& controls, FlightController& flight,
-                     HighScoreTable& table, MessageBoxes& messages, std::unique_ptr<RecordFlightsFile> file);
+    // `platform` is what a replay's flight draws on, tells with and plays
+    // through (its records are ignored); `player` is the player's flight.
+    ReplayController(QMainWindow& window, const MainWindowControls& controls, FlightController::Platform platform,
+                     std::u16string programDirectory, FlightController& player, const HighScoreTable& table,
+                     std::unique_ptr<RecordFlightsFile> file);
     ~ReplayController() override;
 
     // After a successful start-up: reads the record flights and flies each
@@ -47,14 +49,22 @@ public:
     // At a confirmed exit, beside the records. False when not written.
     bool SaveRecordFlights();
 
+    // The player's flight has touched down; newRecord when it set its
+    // level's record.
+    void PlayerLanded(RecordedFlight flight, bool newRecord);
+
     void ReplayLastFlight();
     void ReplayRecordFlight(int level);
     void ShowDemo();
-    // Ends a running replay and readies a normal flight; nothing otherwise.
+    // Ends a running replay and readies the player's flight; nothing otherwise.
     void EndReplay();
+    // One tick of the window's timer while a replay flies.
+    void Tick();
 
     bool Replaying() const { return pilot_.has_value(); }
     std::optional<ReplayKind> Kind() const { return kind_; }
+    // The replay's flight: the one flying now, else the last one flown.
+    const FlightController* ReplayFlight() const { return replay_.get(); }
     std::optional<FlightSchedule> LastFlight() const {
         return last_ ? std::optional(last_->schedule) : std::nullopt;
     }
@@ -67,47 +77,32 @@ public:
     const QLabel* Banner() const { return banner_; }
     const QLabel* VerifiedMark(int level) const { return marks_[static_cast<std::size_t>(level)]; }
 
-    // FlightObserver
-    void BeforeCommand(FlightCommand command, int index, const FlightState& before) override;
-    void AfterTick(TickOutcome outcome) override;
-
 private:
-    struct Recorded {
-        FlightSchedule schedule;
-        std::int16_t goodTickCount = 0;  // the voice's cadence when it started
-    };
-
     void Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind, const QString& banner);
     void FeedDuePresses();
     void Finish();  // the replay's own end, or an interruption
     void ShowVerified();
     void UpdateActions();
 
-    QMainWindow& window_;
     const MainWindowControls& controls_;
-    FlightController& flight_;
-    HighScoreTable& table_;
-    MessageBoxes& messages_;
+    NoRecords noRecords_;
+    FlightController::Platform platform_;
+    std::u16string programDirectory_;
+    FlightController& player_;
+    const HighScoreTable& table_;
     std::unique_ptr<RecordFlightsFile> file_;
-    HighScoreTable unbeatable_;
 
-    // Writing down the flight that flies now.
-    std::optional<Recorded> current_;
-    std::int16_t scoreBefore_ = 0;  // its level's record when it started
-    long ticks_ = 0;
-    std::optional<Recorded> last_;
-
+    std::optional<RecordedFlight> last_;
     RecordFlights records_;
     bool recordsChanged_ = false;  // a record set in this run
     std::array<bool, kLevelCount> verified_{};
 
-    // The replay flying now.
+    // The replay flying now, or the last one flown.
+    std::unique_ptr<FlightController> replay_;
     std::optional<SchedulePilot> pilot_;
     std::optional<ReplayKind> kind_;
     long replayTicks_ = 0;
-    bool feeding_ = false;
-    std::int16_t savedGoodTickCount_ = 0;
-    std::int16_t savedLastScore_ = 0;
+    bool ticking_ = false;  // inside the replay's tick, where its boxes may be open
 
     QMenu* menu_ = nullptr;
     QAction* lastAction_ = nullptr;
