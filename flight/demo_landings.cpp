@@ -1,5 +1,5 @@
-// Made by tools/make_demo_landings.sh from best-landing; do not edit by hand.
-//   tools/make_demo_landings.sh build/tools/best-landing 600 406
+// Made by generators/make_demo_landings.sh from best-landing; do not edit by hand.
+//   generators/make_demo_landings.sh build/tools/best-landing 600 406
 #include "flight/demo_landings.h"
 
 namespace vesk {

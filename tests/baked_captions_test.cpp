@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/baked_captions.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_face.h"
 #include "ui/menu_bar_style.h"
 
 // The resource's switches live outside any namespace.

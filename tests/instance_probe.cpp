@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <cstdio>
 
-#include "ui/lock_file_instance_guard.h"
+#include "platform/lock_file_instance_guard.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

@@ -8,7 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "ui/lock_file_instance_guard.h"
+#include "platform/lock_file_instance_guard.h"
 
 namespace {
 

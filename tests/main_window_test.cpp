@@ -32,7 +32,7 @@
 #include "ui/main_window.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
-#include "ui/qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 #include "ui/status_box.h"
 
 namespace vesk {

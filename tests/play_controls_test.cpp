@@ -33,7 +33,7 @@
 #include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
-#include "ui/sound_switch.h"
+#include "platform/sound_switch.h"
 #include "ui/status_box.h"
 
 namespace vesk {

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/deferred_sound_player.h"
+#include "platform/deferred_sound_player.h"
 
 namespace {
 

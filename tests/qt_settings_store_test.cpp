@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/ini_text.h"
-#include "ui/qt_settings_store.h"
+#include "platform/ini_text.h"
+#include "platform/qt_settings_store.h"
 
 namespace {
 

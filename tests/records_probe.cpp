@@ -16,8 +16,8 @@
 #include "flight/flight_controller.h"
 #include "flight/headless_view.h"
 #include "records/game_session.h"
-#include "ui/lock_file_instance_guard.h"
-#include "ui/qt_settings_store.h"
+#include "platform/lock_file_instance_guard.h"
+#include "platform/qt_settings_store.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "ui/deferred_sound_player.h"
-#include "ui/lock_file_instance_guard.h"
+#include "platform/deferred_sound_player.h"
+#include "platform/lock_file_instance_guard.h"
 #include "ui/main_window.h"
-#include "ui/qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 
 namespace {
 

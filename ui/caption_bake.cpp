@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "ui/baked_captions.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_face.h"
 
 namespace {
 

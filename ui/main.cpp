@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/lock_file_instance_guard.h"
+#include "platform/lock_file_instance_guard.h"
 #include "ui/menu_bar_style.h"
 #include "ui/main_window.h"
-#include "ui/qt_settings_store.h"
-#include "ui/deferred_sound_player.h"
-#include "ui/program_files.h"
+#include "platform/qt_settings_store.h"
+#include "platform/deferred_sound_player.h"
+#include "platform/program_files.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "ui/key_commands.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
-#include "ui/program_files.h"
-#include "ui/qt_record_flights_file.h"
+#include "platform/program_files.h"
+#include "platform/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
-#include "ui/sound_switch.h"
+#include "platform/sound_switch.h"
 #include "ui/status_box.h"
 #include "ui/twips_layout.h"
 

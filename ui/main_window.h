@@ -18,7 +18,7 @@
 #include "records/new_record.h"
 #include "records/record_name_prompt.h"
 #include "records/settings_store.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_face.h"
 
 class QAction;
 class QTimer;

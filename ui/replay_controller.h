@@ -23,7 +23,7 @@
 #include "flight/schedule_recorder.h"
 #include "records/high_score_table.h"
 #include "records/record_flights.h"
-#include "ui/main_window_layout.h"
+#include "ui/main_window_face.h"
 
 class QAction;
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/program_files.h"
+#include "platform/program_files.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/sound_switch.h"
+#include "platform/sound_switch.h"
 
 #include <QDir>
 #include <QFile>

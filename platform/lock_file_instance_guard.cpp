@@ -1,5 +1,5 @@
 // One game per user: a lock file in a directory no other user can write.
-#include "ui/lock_file_instance_guard.h"
+#include "platform/lock_file_instance_guard.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,5 +1,5 @@
 // The per-user settings store over QSettings INI files.
-#include "ui/qt_settings_store.h"
+#include "platform/qt_settings_store.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +7,8 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-#include "ui/file_replacement.h"
-#include "ui/ini_text.h"
+#include "platform/file_replacement.h"
+#include "platform/ini_text.h"
 
 namespace vesk {
 namespace {

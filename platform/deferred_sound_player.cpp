@@ -1,6 +1,6 @@
-#include "ui/deferred_sound_player.h"
+#include "platform/deferred_sound_player.h"
 
-#include "ui/sound_module.h"
+#include "platform/sound_module.h"
 
 namespace vesk {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes flight/demo_landings.cpp from best-landing's results: the demo's
 # schedules are committed as data, made by this command:
-#   tools/make_demo_landings.sh build/tools/best-landing [SECONDS] [HEIGHT...]
+#   generators/make_demo_landings.sh build/tools/best-landing [SECONDS] [HEIGHT...]
 # (defaults: 600 seconds per level, height 406).
 set -euo pipefail
 tool=$1
@@ -11,8 +11,8 @@ heights=("$@")
 [ ${#heights[@]} -eq 0 ] && heights=(406)
 out=$(cd "$(dirname "$0")/.." && pwd)/flight/demo_landings.cpp
 {
-    echo '// Made by tools/make_demo_landings.sh from best-landing; do not edit by hand.'
-    echo "//   tools/make_demo_landings.sh build/tools/best-landing $seconds ${heights[*]}"
+    echo '// Made by generators/make_demo_landings.sh from best-landing; do not edit by hand.'
+    echo "//   generators/make_demo_landings.sh build/tools/best-landing $seconds ${heights[*]}"
     echo '#include "flight/demo_landings.h"'
     echo
     echo 'namespace vesk {'

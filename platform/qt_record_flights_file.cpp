@@ -1,6 +1,6 @@
-#include "ui/qt_record_flights_file.h"
+#include "platform/qt_record_flights_file.h"
 
-#include "ui/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <QDir>
 #include <QFileInfo>

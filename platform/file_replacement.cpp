@@ -1,4 +1,4 @@
-#include "ui/file_replacement.h"
+#include "platform/file_replacement.h"
 
 #include <fcntl.h>
 #include <stdio.h>

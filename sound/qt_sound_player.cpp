@@ -1,5 +1,5 @@
 // Fire-and-forget sound through Qt Multimedia.
-#include "ui/qt_sound_player.h"
+#include "sound/qt_sound_player.h"
 
 #include <QSoundEffect>
 #include <QUrl>
