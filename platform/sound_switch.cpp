@@ -3,8 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "platform/file_replacement.h"
 
 namespace vesk {
 namespace {
@@ -39,12 +40,13 @@ QString SoundSwitch::DefaultPreferencesFile() {
 bool SoundSwitch::SetOn(bool on) {
     on_ = on;
     if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
-    // Written whole or not at all: a half-written file would read as on.
-    QSaveFile file(file_);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(on ? kVoiceOn : kVoiceOff);
-    file.write("\n");
-    return file.commit();
+    // Through the records' checked replacement, not QSaveFile (see there):
+    // a short file on a full disk would read as on.
+    const QByteArray bytes = QByteArray(on ? kVoiceOn : kVoiceOff) + '\n';
+    return ReplaceFile(file_, bytes, false, [&bytes](const QString& written) {
+        QFile file(written);
+        return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    }).done;
 }
 
 void SoundSwitch::Play(const std::u16string& path) {

@@ -19,8 +19,6 @@ const QSize kStarFieldSize(369, 516);
 // there is copied, never resampled.
 qreal DeviceAligned(float logical, qreal dpr) { return std::round(logical * dpr) / dpr; }
 
-// The star field without its alpha channel: it is opaque anyway, and an
-// opaque pixmap is copied where one with alpha would be blended.
 // Whether every pixel of a tightly packed 32-bit image has full alpha; the
 // alpha bytes of all pixels are ANDed, two pixels at a time.
 bool Opaque(const QImage& image) {
