@@ -4,6 +4,9 @@
 #   bash tools/run.sh test   install what is missing, build, run every test
 #                            (which also makes and checks the .deb), then
 #                            prove flights identical on i386 and arm64
+#   bash tools/run.sh quick  build and run the fast tests only (the rules,
+#                            the tools and the window offscreen), for the
+#                            edit-build-test loop
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -62,8 +65,13 @@ case "${1:-}" in
         # The same flights, to the last bit, on i386 and arm64 under qemu.
         bash tools/cross_check.sh "$build"
         ;;
+    quick)
+        install_missing "${packages[@]}"
+        build_all
+        ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -L '^(unit|window)$'
+        ;;
     *)
-        echo "usage: bash tools/run.sh play|test" >&2
+        echo "usage: bash tools/run.sh play|test|quick" >&2
         exit 2
         ;;
 esac
