@@ -475,8 +475,9 @@ TEST_F(ReplayTest, EscDuringThePlayersOwnFlightDoesNothing) {
     EXPECT_GT(window->LanderTop(), top) << "the same flight carries on";
 }
 
-// A run without a record leaves the file alone: not rewritten at all, so
-// the flights of other play-area heights and of other levels stay too.
+// A run without a record leaves the file alone: not even rewritten. A run
+// that sets one rewrites it with the new flight, and the flights of other
+// play-area heights and of other levels stay.
 TEST_F(ReplayTest, RecordFlightsFileIsRewrittenOnlyByARunThatSetARecord) {
     const QByteArray stored =
         "# VESK record flights\n--height 500 1 on@40 off@150\n--height 406 2 on@30 off@90\n";
@@ -496,6 +497,21 @@ TEST_F(ReplayTest, RecordFlightsFileIsRewrittenOnlyByARunThatSetARecord) {
     struct stat after {};
     ASSERT_EQ(::stat(QFile::encodeName(RecordFlightsPath()).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "not even replaced by the same bytes";
+
+    {
+        auto window = Start();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+    const std::string rewritten = RecordFlightsText().toStdString();
+    const RecordFlights at406 = ParseRecordFlights(rewritten, 406);
+    EXPECT_EQ(at406.byLevel[kBeginner], Schedule("0 on@55 off@195"));
+    EXPECT_EQ(at406.byLevel[kAdvanced], Schedule("2 on@30 off@90"));
+    EXPECT_EQ(ParseRecordFlights(rewritten, 500).byLevel[kIntermediate], Schedule("--height 500 1 on@40 off@150"))
+        << rewritten;
 }
 
 }  // namespace
