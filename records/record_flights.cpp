@@ -14,6 +14,22 @@ const std::string kHeader = "# VESK record flights: one per level, as flight-tra
 // a record, so even a hostile file costs a few hundred ticks per level.
 constexpr long kLongestLanding = 1000;
 
+// Calls take(line, schedule) for each line of `text` that is a schedule.
+template <typename Take>
+void ForEachSchedule(std::string_view text, Take take) {
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty() || line.front() == '#') continue;
+        ScheduleParse parsed = ParseScheduleText(line);
+        if (parsed.schedule) take(line, *parsed.schedule);
+    }
+}
+
 }  // namespace
 
 std::string RecordFlightsText(const RecordFlights& flights) {
@@ -24,23 +40,26 @@ std::string RecordFlightsText(const RecordFlights& flights) {
     return text;
 }
 
+std::string RecordFlightsText(const RecordFlights& flights, int height, std::string_view previous) {
+    std::string others;
+    if (previous.size() <= kMaxRecordFlightsBytes) {
+        ForEachSchedule(previous, [&](std::string_view line, const FlightSchedule& schedule) {
+            if (schedule.height != height) (others += line) += '\n';
+        });
+    }
+    std::string text = RecordFlightsText(flights);
+    return text.insert(kHeader.size() + 1, others);
+}
+
 RecordFlights ParseRecordFlights(std::string_view text, int height) {
     RecordFlights flights;
     if (text.size() > kMaxRecordFlightsBytes) return flights;
     std::array<int, kLevelCount> claims{};
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.empty() || line.front() == '#') continue;
-        ScheduleParse parsed = ParseScheduleText(line);
-        if (!parsed.schedule || parsed.schedule->height != height) continue;
-        const auto level = static_cast<std::size_t>(parsed.schedule->level);
-        if (++claims[level] == 1) flights.byLevel[level] = std::move(parsed.schedule);
-    }
+    ForEachSchedule(text, [&](std::string_view, FlightSchedule& schedule) {
+        if (schedule.height != height) return;
+        const auto level = static_cast<std::size_t>(schedule.level);
+        if (++claims[level] == 1) flights.byLevel[level] = std::move(schedule);
+    });
     for (std::size_t level = 0; level < claims.size(); ++level) {
         if (claims[level] > 1) flights.byLevel[level].reset();
     }

@@ -28,6 +28,11 @@ inline constexpr std::size_t kMaxRecordFlightsBytes = 64 * 1024;
 // One schedule per line in flight-trace's text form, after a comment line.
 std::string RecordFlightsText(const RecordFlights& flights);
 
+// The same, for play-area height `height`, keeping the schedules `previous`
+// (the file's text so far) holds for other heights, line for line: one
+// file serves every height the game has been played at.
+std::string RecordFlightsText(const RecordFlights& flights, int height, std::string_view previous);
+
 // Lines that are not a schedule, or are for another play-area height, count
 // as missing; so do both lines when two claim the same level, and the whole
 // text when it is longer than kMaxRecordFlightsBytes.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core_fakes.h"
 #include "flight/demo_landings.h"
@@ -126,6 +127,59 @@ TEST(ScheduleRecorder, WritesDownWhatFliesAgainAlike) {
     EXPECT_FALSE(recorder.TakeFinished());
 }
 
+// The lander's top after each tick, and how the flight ended.
+struct Trace {
+    std::vector<float> tops;
+    FlownSchedule flown;
+};
+
+Trace Fly(const FlightSchedule& schedule) {
+    Trace trace;
+    trace.flown = FlySchedule(schedule, kMaxFlightTicks, [&](long, TickOutcome, HeadlessFlight& rig) {
+        trace.tops.push_back(rig.View().landerTop);
+    });
+    return trace;
+}
+
+// A schedule written by hand need not be in tick order: every press is
+// flown at its tick, and presses at the same tick keep their order. So it
+// flies as the same schedule put in order, here, in flight-trace and as a
+// record flight.
+TEST(FlySchedule, PressesOutOfTickOrderAreEachFlownAtTheirTick) {
+    // Ten taps, written last to first after the burn: more presses than a
+    // sort keeps in order by chance.
+    std::string tapsBackwards = "0 off@202 on@55";
+    std::string tapsInOrder = "0";
+    for (int tick = 19; tick >= 10; --tick) tapsBackwards += " on@" + std::to_string(tick) + " off@" + std::to_string(tick);
+    for (int tick = 10; tick <= 19; ++tick) tapsInOrder += " on@" + std::to_string(tick) + " off@" + std::to_string(tick);
+    tapsInOrder += " on@55 off@202";
+    const struct {
+        std::string written;
+        std::string inOrder;
+    } cases[] = {
+        {"0 off@195 on@55", "0 on@55 off@195"},
+        {"0 on@55 off@195 on@20 off@20", "0 on@20 off@20 on@55 off@195"},
+        {"0 on@55 on@20 off@195 off@20", "0 on@20 off@20 on@55 off@195"},
+        {tapsBackwards, tapsInOrder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const ScheduleParse written = ParseScheduleText(c.written);
+        ASSERT_TRUE(written.schedule) << written.error;
+        const Trace flown = Fly(*written.schedule);
+        const Trace expected = Fly(*ParseScheduleText(c.inOrder).schedule);
+        ASSERT_TRUE(expected.flown.touchedDown);
+        ASSERT_FALSE(expected.flown.report.Crash);
+        EXPECT_EQ(flown.tops, expected.tops);
+        EXPECT_EQ(flown.flown.report.Score, expected.flown.report.Score);
+
+        HighScoreTable table = DefaultHighScoreTable();
+        table.Entries[0].Score = expected.flown.report.Score;
+        const RecordFlights stored = ParseRecordFlights("--height 406 " + c.written + "\n", 406);
+        EXPECT_EQ(VerifyRecordFlights(stored, table)[0], true);
+    }
+}
+
 struct Landing {
     FlightSchedule schedule;
     std::int16_t score;
@@ -156,6 +210,19 @@ TEST(RecordFlights, VerifyOnlyWhenTheStoredFlightLandsOnTheRecordedScore) {
     RecordFlights edited = read;
     edited.byLevel[2]->presses.front().tick += 1;
     EXPECT_EQ(VerifyRecordFlights(edited, table), (std::array<bool, 3>{true, false, false}));
+}
+
+// Exactly the table's score proves a record: a flight that scores more (a
+// table restored from an older copy) or less does not.
+TEST(RecordFlights, VerifiedOnlyOnExactlyTheTablesScore) {
+    const Landing landing = SomeLanding(kIntermediate);
+    RecordFlights flights;
+    flights.byLevel[kIntermediate] = landing.schedule;
+    for (const int offset : {-1, 0, 1}) {
+        HighScoreTable table = DefaultHighScoreTable();
+        table.Entries[kIntermediate].Score = static_cast<std::int16_t>(landing.score + offset);
+        EXPECT_EQ(VerifyRecordFlights(flights, table)[kIntermediate], offset == 0) << "table " << offset;
+    }
 }
 
 TEST(RecordFlights, DamagedTextCountsAsMissing) {

@@ -38,6 +38,7 @@ TEST(FlightStep, JudgesTheSpeedAtItsBoundaries) {
         {20, 100, 0, u" Fast! Fast!", kRed},         // exactly 100 is on the scale
         {19.9f, 99.5f, 0, u" Fast! Fast!", kRed},
         {-19.9f, 99.5f, 0, u"     OK ?", kLightYellow},  // rising just under the scale: not clipped
+        {-20.1f, 100, 0, u"     OK ?", kLightYellow},    // rising just over the scale (100.5): clipped
         {-0.01f, 0.05f, 0, u"     OK ?", kLightYellow},  // rising slowly: its size, never Good
     };
     for (const auto& c : cases) {
@@ -46,6 +47,7 @@ TEST(FlightStep, JudgesTheSpeedAtItsBoundaries) {
         FlightState& s = rig.state();
         s.BaseVelocity = c.velocity;
         s.Acceleration = 0;
+        rig.view.speedColour = 0x123456;  // none of the gauge's: each tick sets its own
         rig.flight.FlightTick();
         EXPECT_FLOAT_EQ(s.Speed, c.speed) << c.velocity;
         if (c.speed == 20 || c.speed == 0 || c.speed == 100) {
@@ -145,6 +147,7 @@ TEST(FlightStep, MonitorShowsTheDescentRoundedDownWithinTheScale) {
         s.BaseTop = c.baseTop;
         s.BaseVelocity = c.velocity;
         s.Acceleration = 0;
+        rig.view.speedColour = 0x123456;  // none of the gauge's: each tick sets its own
         rig.flight.FlightTick();
         ASSERT_EQ(rig.view.landerTop, c.landerTop);
         EXPECT_EQ(rig.view.monitor, c.monitor) << c.landerTop;

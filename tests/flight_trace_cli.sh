@@ -33,6 +33,14 @@ lastTick=$(tail -n2 <<<"$out" | head -n1)
 [ "$(cut -d, -f3 <<<"$lastTick" | cut -d. -f1)" = 25 ] || fail "crash speed is not the last tick's: $lastTick"
 grep -q '^[0-9]*,[^,]*,100,1,' <<<"$out" || fail "measured crash flight never over range"
 
+# Presses written out of tick order are each flown at their tick, those at
+# one tick in the order written: the same flight as the schedule in order,
+# from the arguments and from a schedule file.
+inOrder=$("$trace" 0 on@20 off@20 on@55 off@195)
+[ "$("$trace" 0 on@55 off@195 on@20 off@20)" = "$inOrder" ] || fail "presses out of tick order"
+[ "$(echo "0 on@55 on@20 off@195 off@20" | "$trace" --schedule -)" = "$inOrder" ] ||
+    fail "presses out of tick order in a schedule file"
+
 # Bad arguments: status 2, a line and the usage on stderr, nothing on stdout.
 for args in "3" "" "x" "0 on@0" "0 up@3" "0 on@" "0 on@-1" "--height 32 0" "--height abc 0" "--height"; do
     # shellcheck disable=SC2086

@@ -174,6 +174,23 @@ TEST_F(MainWindowTest, CrashThroughTheButtonsShowsTheWreckAndItsMessage) {
     EXPECT_EQ(c.holderScores[kBeginner]->text(), QStringLiteral("0"));
 }
 
+// The gauge itself, not only the status box: red while falling fast, light
+// yellow once the engine has the lander going up.
+TEST_F(MainWindowTest, ARisingLanderTurnsTheSpeedGaugeLightYellow) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    ModalScript noBoxes;  // a touchdown's box would mean the lander never rose
+    window->StartCommand();
+    window->FlightTimerTick();
+    ASSERT_EQ(c.speedGauge->fillColour(), QColor(0xFF, 0x00, 0x00));
+    window->EngineCommand(EngineButton::On);
+    for (int tick = 0; tick < 200 && c.status->Lines() != QStringList{QStringLiteral("     OK ?")}; ++tick) {
+        window->FlightTimerTick();
+    }
+    ASSERT_EQ(c.status->Lines(), QStringList{QStringLiteral("     OK ?")}) << "the lander never rose";
+    EXPECT_EQ(c.speedGauge->fillColour(), QColor(0xFF, 0xFF, 0x80));
+}
+
 TEST_F(MainWindowTest, LevelOptionsResetTheFlightEvenWhenAlreadySelected) {
     auto window = Start();
     const MainWindowControls& c = window->Controls();

@@ -2,12 +2,16 @@
 // a write that did not reach the disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -161,6 +165,96 @@ TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     EXPECT_TRUE(store.Commit());
     EXPECT_EQ(QSettings(dir + QStringLiteral("/TAV.ini"), QSettings::IniFormat).value(QStringLiteral("VESK/HSL")),
               QStringLiteral("85"));
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A save into a config directory of the test's own, where the file is
+// set up first as the case needs.
+class SaveInPlace : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("config"));
+    const QString file = dir + QStringLiteral("/TAV.ini");
+    const UserConfigAt at{dir};
+
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(dir)); }
+
+    // Saves one new value; the store has read the file first, as the game does.
+    bool Save(const std::u16string& hsl = u"85") {
+        QtSettingsStore store;
+        store.Read(u"TAV", u"VESK", u"HSL", u"0");
+        store.Write(u"TAV", u"VESK", u"HSL", hsl);
+        const bool done = store.Commit();
+        keptAside = QString::fromStdU16String(store.KeptAside());
+        return done;
+    }
+
+    QString keptAside;
+};
+
+// The link is the player's: it stays, and the file it points to (here by a
+// relative name, in another directory) receives the new table.
+TEST_F(SaveInPlace, ARecordsFileThatIsALinkStaysALinkAndItsTargetIsWritten) {
+    const QString elsewhere = tmp.filePath(QStringLiteral("synced"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(WriteFile(elsewhere + QStringLiteral("/TAV.ini"), "[VESK]\nHSL=50\n"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../synced/TAV.ini"), file));
+
+    ASSERT_TRUE(Save());
+    EXPECT_TRUE(QFileInfo(file).isSymLink());
+    EXPECT_EQ(QFile::symLinkTarget(file), elsewhere + QStringLiteral("/TAV.ini"));
+    EXPECT_EQ(QSettings(elsewhere + QStringLiteral("/TAV.ini"), QSettings::IniFormat).value(QStringLiteral("VESK/HSL")),
+              QStringLiteral("85"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("TAV.ini")});
+}
+
+TEST_F(SaveInPlace, TheReplacedFileKeepsTheOldPermissionBits) {
+    for (const mode_t mode : {0600, 0640, 0660, 0604}) {
+        SCOPED_TRACE(mode);
+        ASSERT_TRUE(WriteFile(file, "[VESK]\nHSL=50\n"));
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        ASSERT_TRUE(Save());
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_TRUE(ReadFile(file).contains("HSL=85"));
+    }
+}
+
+// A file that cannot be read is kept under a dated name; when that name is
+// taken (another save in the same second), the next free one is used and
+// nothing already there is written over.
+TEST_F(SaveInPlace, AKeptAsideNameAlreadyTakenGoesToTheNextFreeOne) {
+    const QByteArray unreadable("\xFF\xFE[\0V\0E\0S\0K\0]\0", 14);
+    for (const QString& next : {QStringLiteral("-2"), QStringLiteral("-3")}) {
+        SCOPED_TRACE(next.toStdString());
+        ASSERT_TRUE(QDir(dir).removeRecursively() && QDir().mkpath(dir));
+        ASSERT_TRUE(WriteFile(file, unreadable));
+        // The names before `next` taken, for every second the save may fall in.
+        QMap<QString, QByteArray> taken;
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int second = -1; second <= 3; ++second) {
+            const QString stem = file + QStringLiteral(".unreadable-") +
+                                 now.addSecs(second).toString(QStringLiteral("yyyyMMdd-HHmmss"));
+            for (const QString& name : {stem, stem + QStringLiteral("-2")}) {
+                if (name.endsWith(next)) break;
+                taken.insert(name, "kept before: " + name.toUtf8());
+                ASSERT_TRUE(WriteFile(name, taken[name]));
+            }
+        }
+
+        ASSERT_TRUE(Save());
+        EXPECT_TRUE(keptAside.endsWith(next)) << keptAside.toStdString();
+        EXPECT_TRUE(taken.contains(keptAside.chopped(2))) << keptAside.toStdString();
+        EXPECT_EQ(ReadFile(keptAside), unreadable);
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it) EXPECT_EQ(ReadFile(it.key()), it.value());
+        EXPECT_TRUE(ReadFile(file).contains("HSL=85"));
+    }
 }
 
 TEST(QtSettingsStore, WritesTheFileByteForByteAsQSettingsWould) {

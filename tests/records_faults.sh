@@ -2,10 +2,10 @@
 # The records under real faults, through records_probe (the game's start-up
 # and exit on the real store): a nearly full disk, a read-only directory, a
 # records file that cannot be read, a name holding half a character, and a
-# lock file of another user in a shared place. For each: what the player is
-# told, and what is on disk afterwards (the old records or the new, never
-# less).
-#   records_faults.sh PROBE FULL_DISK_SHIM
+# lock file of another user in a shared place, a save whose file reaches the
+# disk changed or is never made durable. For each: what the player is told,
+# and what is on disk afterwards (the old records or the new, never less).
+#   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
 # tmpfs in a user and mount namespace; where namespaces are not allowed, an
@@ -14,6 +14,7 @@ set -u
 
 probe=$1
 shim=${2:-}
+save_shim=${3:-}
 self=$(readlink -f "$0")
 failures=0
 
@@ -241,6 +242,32 @@ if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
     done
 else
     echo "skip: another user's lock file (needs root and user namespaces)"
+fi
+
+# 6. The save's own file goes wrong (save_faults_shim): a value or a key
+# reaches the disk changed, or fsync fails. Reading the file back, or the
+# fsync before the rename, catches it: the player is told, the old file
+# stays byte for byte, and no temporary file is left.
+if [ -n "$save_shim" ]; then
+    for fault in value key fsync; do
+        setup
+        game start record 0 50 OLD exit >/dev/null
+        cp "$cfg/TAV.ini" "$case_dir/before.ini"
+        got=$(env LD_PRELOAD="$save_shim" VESK_FAULT=$fault VESK_FAULT_NAME=/.TAV.ini. XDG_CONFIG_HOME="$cfg" \
+            XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/home/.cache" \
+            "$probe" start record 1 60 NEW exit 2>/dev/null)
+        expect "a $fault fault in the save: told" "$old_table
+$exit_prompt
+$failed_box
+exit: stay" "$got"
+        if cmp -s "$case_dir/before.ini" "$cfg/TAV.ini" && [ "$(ls -A "$cfg")" = TAV.ini ]; then
+            ok "a $fault fault in the save: the old file as it was, nothing left beside it"
+        else
+            fail "a $fault fault in the save: the old file changed or something left: $(ls -A "$cfg" | tr '\n' ' ')"
+        fi
+    done
+else
+    fail "save faults: no shim given"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

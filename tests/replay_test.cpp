@@ -21,8 +21,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
+
 #include <deque>
 #include <functional>
+#include <vector>
 
 #include "core_fakes.h"
 #include "modal_script.h"
@@ -111,10 +114,49 @@ protected:
         });
     }
 
+    // The player's own flight through the window's commands: START, then
+    // before each tick the presses due, in their order. Returns the
+    // lander's top after every tick, to compare flights tick for tick.
+    static std::vector<float> FlyByCommands(MainWindow& window, const FlightSchedule& schedule) {
+        window.StartCommand();
+        return TopsToTouchdown(window, [&](long tick) {
+            for (const EnginePress& press : schedule.presses) {
+                if (press.tick == tick) window.EngineCommand(press.button);
+            }
+        });
+    }
+
+    static std::vector<float> TopsToTouchdown(MainWindow& window, const std::function<void(long)>& beforeTick = {}) {
+        std::vector<float> tops;
+        TickToTouchdown(window, [&](long tick) {
+            if (tick > 1) tops.push_back(window.LanderTop());
+            if (beforeTick) beforeTick(tick);
+        });
+        tops.push_back(window.LanderTop());
+        return tops;
+    }
+
+    static QByteArray RecordFlightsText() {
+        QFile file(RecordFlightsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void WriteRecordFlights(const QByteArray& text) {
+        QFile file(RecordFlightsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+
     FakeInstance instance;
     FakeStore store;
     FakeSound sound;
 };
+
+FlightSchedule Schedule(std::string_view text) {
+    const ScheduleParse parsed = ParseScheduleText(text);
+    EXPECT_TRUE(parsed.schedule) << parsed.error;
+    return parsed.schedule.value_or(FlightSchedule{});
+}
 
 TEST_F(ReplayTest, AFlightByClicksIsWrittenDownExactlyAndReplaysAlike) {
     auto window = Start();
@@ -327,6 +369,150 @@ TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {
     EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, demo->score);
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0);
     EXPECT_FALSE(window->Replays().LastFlightAction()->isEnabled()) << "a demo is not the player's flight";
+}
+
+// ON and OFF both before tick 20: the engine never burns, but each press
+// re-bases the fall on a whole pixel, which turns a landing scoring 2 into
+// one scoring 12. Both presses are written down at tick 20, in order; the
+// replay feeds both, in order, and the record flight proves the record.
+TEST_F(ReplayTest, ATapWithinOneTickIsTwoPressesAtThatTickAndReplaysAlike) {
+    const FlightSchedule tapped = Schedule("0 on@20 off@20 on@55 off@195");
+    const QString landed = QStringLiteral("着陸成功です\n着陸速度は 17です。");
+    {
+        auto window = Start();
+        const MainWindowControls& c = window->Controls();
+        ModalScript modals;
+        modals.Then(PressOk(landed)).Then(TypeName(QStringLiteral("Tap")));
+        const std::vector<float> flown = FlyByCommands(*window, tapped);
+        ASSERT_EQ(window->Records().Entries[kBeginner].Score, 12);
+
+        modals.Then(PressOk(landed));
+        Key(*window, Qt::Key_R);
+        bool bothShown = false;
+        const std::vector<float> replayed = TopsToTouchdown(*window, [&](long tick) {
+            if (tick == 20) bothShown = c.engine[0]->isDown() && c.engine[1]->isDown();
+        });
+        EXPECT_TRUE(bothShown) << "ON and OFF both pressed before tick 20";
+        EXPECT_EQ(replayed, flown);
+
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_TRUE(RecordFlightsText().contains("\n--height 406 0 on@20 off@20 on@55 off@195\n"))
+        << RecordFlightsText().toStdString();
+    auto window = Start();
+    EXPECT_TRUE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+}
+
+// However a replay or the demo ended, it hands back the real table: the
+// player's next landing, the demo's 97 flown by hand, is a record.
+TEST_F(ReplayTest, AfterAReplayOrTheDemoTheNextLandingCanSetARecord) {
+    const FlightSchedule best = Schedule(FindDemoLanding(kBeginner, 406)->schedule);
+    const struct {
+        const char* what;
+        std::function<void(MainWindow&)> watch;
+        bool stillRunning;  // until the player's START
+    } cases[] = {
+        {"the last flight to its end",
+         [](MainWindow& w) {
+             ModalScript modals;
+             modals.Then(PressOk(QStringLiteral("着陸成功です")));
+             Key(w, Qt::Key_R);
+             TickToTouchdown(w);
+         },
+         false},
+        {"the last flight ended by Esc",
+         [](MainWindow& w) {
+             Key(w, Qt::Key_R);
+             w.FlightTimerTick();
+             Key(w, Qt::Key_Escape);
+         },
+         false},
+        {"the demo to its end",
+         [](MainWindow& w) {
+             ModalScript modals;
+             modals.Then(PressOk(QStringLiteral("着陸成功です")));
+             w.Replays().DemoAction()->trigger();
+             TickToTouchdown(w);
+         },
+         false},
+        {"the demo ended by START",
+         [](MainWindow& w) {
+             w.Replays().DemoAction()->trigger();
+             w.FlightTimerTick();
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        store = FakeStore();
+        auto window = Start();
+        {
+            ModalScript modals;
+            modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("First")));
+            FlyByCommands(*window, Schedule("0 on@55 off@195"));
+        }
+        ASSERT_EQ(window->Records().Entries[kBeginner].Score, 2);
+        c.watch(*window);
+        ASSERT_EQ(window->Replays().Replaying(), c.stillRunning);
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Best")));
+        FlyByCommands(*window, best);
+        EXPECT_EQ(window->Records().Entries[kBeginner].Score, 97);
+        EXPECT_EQ(window->Controls().holderNames[kBeginner]->text(), QStringLiteral("Best"));
+    }
+}
+
+TEST_F(ReplayTest, EscDuringThePlayersOwnFlightDoesNothing) {
+    auto window = Start();
+    window->StartCommand();
+    for (int tick = 0; tick < 5; ++tick) window->FlightTimerTick();
+    const float top = window->LanderTop();
+    Key(*window, Qt::Key_Escape);
+    EXPECT_EQ(window->Flight().State().Started, 1);
+    EXPECT_EQ(window->LanderTop(), top);
+    EXPECT_TRUE(window->FlightTimer()->isActive());
+    window->FlightTimerTick();
+    EXPECT_GT(window->LanderTop(), top) << "the same flight carries on";
+}
+
+// A run without a record leaves the file alone: not even rewritten. A run
+// that sets one rewrites it with the new flight, and the flights of other
+// play-area heights and of other levels stay.
+TEST_F(ReplayTest, RecordFlightsFileIsRewrittenOnlyByARunThatSetARecord) {
+    const QByteArray stored =
+        "# VESK record flights\n--height 500 1 on@40 off@150\n--height 406 2 on@30 off@90\n";
+    WriteRecordFlights(stored);
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(RecordFlightsPath()).constData(), &before), 0);
+    {
+        auto window = Start();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸失敗です")));
+        window->StartCommand();
+        TickToTouchdown(*window);
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+    EXPECT_EQ(RecordFlightsText(), stored);
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(RecordFlightsPath()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "not even replaced by the same bytes";
+
+    {
+        auto window = Start();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+    const std::string rewritten = RecordFlightsText().toStdString();
+    const RecordFlights at406 = ParseRecordFlights(rewritten, 406);
+    EXPECT_EQ(at406.byLevel[kBeginner], Schedule("0 on@55 off@195"));
+    EXPECT_EQ(at406.byLevel[kAdvanced], Schedule("2 on@30 off@90"));
+    EXPECT_EQ(ParseRecordFlights(rewritten, 500).byLevel[kIntermediate], Schedule("--height 500 1 on@40 off@150"))
+        << rewritten;
 }
 
 }  // namespace

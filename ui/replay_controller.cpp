@@ -81,10 +81,12 @@ void ReplayController::LoadAndVerifyRecords() {
 }
 
 bool ReplayController::SaveRecordFlights() {
-    // Only a run that set a record has anything new; otherwise the file,
-    // flights for other play-area heights included, stays as it was.
+    // Only a run that set a record has anything new; otherwise the file
+    // stays as it was. A rewrite keeps the flights of other heights.
     if (!recordsChanged_) return true;
-    return file_->Save(RecordFlightsText(records_));
+    const std::optional<std::string> previous = file_->Load(kMaxRecordFlightsBytes);
+    const int height = static_cast<int>(controls_.playArea->height());
+    return file_->Save(RecordFlightsText(records_, height, previous.value_or(std::string())));
 }
 
 void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
