@@ -2,6 +2,8 @@
 // flights' file and its check, and the shipped demo landings.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "flight/flight_schedule.h"
 #include "flight/headless_flight.h"
 #include "flight/schedule_recorder.h"
+#include "records/record_flight_book.h"
 #include "records/record_flights.h"
 
 namespace vesk {
@@ -223,6 +226,46 @@ TEST(RecordFlights, VerifiedOnlyOnExactlyTheTablesScore) {
         table.Entries[kIntermediate].Score = static_cast<std::int16_t>(landing.score + offset);
         EXPECT_EQ(VerifyRecordFlights(flights, table)[kIntermediate], offset == 0) << "table " << offset;
     }
+}
+
+// The book writes only after a record, and then keeps what the file holds
+// for other heights; the ✓ follows the flight it was given.
+TEST(RecordFlightBook, WritesOnlyAfterARecordAndKeepsOtherHeights) {
+    struct MemoryFile : RecordFlightsFile {
+        std::string text;
+        int saves = 0;
+        std::optional<std::string> Load(std::size_t) override { return text; }
+        bool Save(const std::string& written) override {
+            ++saves;
+            text = written;
+            return true;
+        }
+    };
+    const Landing beginner = SomeLanding(kBeginner);
+    FlightSchedule tall = beginner.schedule;
+    tall.height = 800;
+    auto owned = std::make_unique<MemoryFile>();
+    MemoryFile& file = *owned;
+    file.text = ScheduleText(tall) + "\n";
+    HighScoreTable table = DefaultHighScoreTable();
+    RecordFlightBook book(std::move(owned), 406);
+    book.Load(table);
+    EXPECT_FALSE(book.Flights().byLevel[kBeginner]) << "stored for another height";
+    EXPECT_TRUE(book.Save());
+    EXPECT_EQ(file.saves, 0) << "no record, no write";
+
+    table.Entries[kBeginner].Score = beginner.score;
+    book.RecordSet(beginner.schedule, table);
+    EXPECT_TRUE(book.Verified(kBeginner));
+    const Landing advanced = SomeLanding(kAdvanced);
+    table.Entries[kAdvanced].Score = static_cast<std::int16_t>(advanced.score + 1);
+    book.RecordSet(advanced.schedule, table);
+    EXPECT_FALSE(book.Verified(kAdvanced)) << "lands one point short of the table";
+    ASSERT_TRUE(book.Save());
+    EXPECT_EQ(file.saves, 1);
+    EXPECT_EQ(ParseRecordFlights(file.text, 800).byLevel[kBeginner], tall);
+    EXPECT_EQ(ParseRecordFlights(file.text, 406).byLevel[kBeginner], beginner.schedule);
+    EXPECT_EQ(ParseRecordFlights(file.text, 406).byLevel[kAdvanced], advanced.schedule);
 }
 
 TEST(RecordFlights, DamagedTextCountsAsMissing) {

@@ -32,7 +32,7 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
       programDirectory_(std::move(programDirectory)),
       player_(player),
       table_(table),
-      file_(std::move(file)) {
+      book_(std::move(file), static_cast<int>(controls.playArea->height())) {
     menu_ = window.menuBar()->addMenu(QStringLiteral("リプレイ"));
     menu_->setObjectName(QStringLiteral("replayMenu"));
     menu_->setAccessibleName(QStringLiteral("リプレイ"));
@@ -72,29 +72,16 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
 ReplayController::~ReplayController() = default;
 
 void ReplayController::LoadAndVerifyRecords() {
-    const int height = static_cast<int>(controls_.playArea->height());
-    const std::optional<std::string> text = file_->Load(kMaxRecordFlightsBytes);
-    records_ = text ? ParseRecordFlights(*text, height) : RecordFlights{};
-    verified_ = VerifyRecordFlights(records_, table_);
+    book_.Load(table_);
     ShowVerified();
     UpdateActions();
 }
 
-bool ReplayController::SaveRecordFlights() {
-    // Only a run that set a record has anything new; otherwise the file
-    // stays as it was. A rewrite keeps the flights of other heights.
-    if (!recordsChanged_) return true;
-    const std::optional<std::string> previous = file_->Load(kMaxRecordFlightsBytes);
-    const int height = static_cast<int>(controls_.playArea->height());
-    return file_->Save(RecordFlightsText(records_, height, previous.value_or(std::string())));
-}
+bool ReplayController::SaveRecordFlights() { return book_.Save(); }
 
 void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
     if (newRecord) {
-        const auto level = static_cast<std::size_t>(flight.schedule.level);
-        records_.byLevel[level] = flight.schedule;
-        recordsChanged_ = true;
-        verified_[level] = VerifyRecordFlights(records_, table_)[level];
+        book_.RecordSet(flight.schedule, table_);
         ShowVerified();
     }
     last_ = std::move(flight);
@@ -107,7 +94,7 @@ void ReplayController::ReplayLastFlight() {
 }
 
 void ReplayController::ReplayRecordFlight(int level) {
-    const auto& schedule = records_.byLevel[static_cast<std::size_t>(level)];
+    const auto& schedule = book_.Flights().byLevel[static_cast<std::size_t>(level)];
     if (!schedule) return;
     Start(*schedule, player_.State().GoodTickCount, ReplayKind::RecordFlight,
           QStringLiteral("▶ 記録飛行 ") + kLevelNames[static_cast<std::size_t>(level)]);
@@ -188,13 +175,15 @@ void ReplayController::Finish() {
 }
 
 void ReplayController::ShowVerified() {
-    for (std::size_t level = 0; level < marks_.size(); ++level) marks_[level]->setVisible(verified_[level]);
+    for (int level = 0; level < kLevelCount; ++level) {
+        marks_[static_cast<std::size_t>(level)]->setVisible(book_.Verified(level));
+    }
 }
 
 void ReplayController::UpdateActions() {
     lastAction_->setEnabled(last_.has_value());
     for (std::size_t level = 0; level < recordActions_.size(); ++level) {
-        recordActions_[level]->setEnabled(records_.byLevel[level].has_value());
+        recordActions_[level]->setEnabled(book_.Flights().byLevel[level].has_value());
     }
 }
 

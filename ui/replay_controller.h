@@ -5,8 +5,8 @@
 // the flight itself, and nothing of the player's flight is touched. Its
 // landings go to no records: a replay never offers or writes one.
 //
-// Also keeps the record flights per user and shows which records their
-// flight proves. The window ends a replay before any command of the player's
+// Also shows which records their stored flight proves (the RecordFlightBook
+// keeps them). The window ends a replay before any command of the player's
 // (engine, START, level) and on Escape; another replay ends it too.
 #pragma once
 
@@ -22,6 +22,7 @@
 #include "flight/schedule_pilot.h"
 #include "flight/schedule_recorder.h"
 #include "records/high_score_table.h"
+#include "records/record_flight_book.h"
 #include "records/record_flights.h"
 #include "ui/main_window_face.h"
 
@@ -68,8 +69,8 @@ public:
     std::optional<FlightSchedule> LastFlight() const {
         return last_ ? std::optional(last_->schedule) : std::nullopt;
     }
-    const RecordFlights& Records() const { return records_; }
-    bool Verified(int level) const { return verified_[static_cast<std::size_t>(level)]; }
+    const RecordFlights& Records() const { return book_.Flights(); }
+    bool Verified(int level) const { return book_.Verified(level); }
     QMenu* Menu() const { return menu_; }
     QAction* LastFlightAction() const { return lastAction_; }
     QAction* DemoAction() const { return demoAction_; }
@@ -90,12 +91,8 @@ private:
     std::u16string programDirectory_;
     FlightController& player_;
     const HighScoreTable& table_;
-    std::unique_ptr<RecordFlightsFile> file_;
-
+    RecordFlightBook book_;
     std::optional<RecordedFlight> last_;
-    RecordFlights records_;
-    bool recordsChanged_ = false;  // a record set in this run
-    std::array<bool, kLevelCount> verified_{};
 
     // The replay flying now, or the last one flown.
     std::unique_ptr<FlightController> replay_;
