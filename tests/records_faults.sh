@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The records under real faults, through records_probe (the game's start-up
 # and exit on the real store): a nearly full disk, a read-only directory, a
-# records file that cannot be read, a name holding half a character, and a
-# lock file of another user in a shared place, a save whose file reaches the
-# disk changed or is never made durable. For each: what the player is told,
-# and what is on disk afterwards (the old records or the new, never less).
+# records file that cannot be read, a name holding half a character, a lock
+# file of another user in a shared place, a save whose file reaches the disk
+# changed or is never made durable, and a lock place that cannot be written.
+# For each: what the player is told, and what is on disk afterwards (the old
+# records or the new, never less).
 #   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
