@@ -1,6 +1,8 @@
 // One game per user: a lock file in a directory no other user can write.
 #include "platform/lock_file_instance_guard.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +29,18 @@ QString PrivateDirectoryIn(const QString& base) {
     return IsPrivateDirectory(dir) ? dir : QString();
 }
 
+// Whether a running process holds the lock file at `path`. QLockFile keeps
+// an flock on the file while it holds it, and the kernel drops that when the
+// process dies; so this also answers for a lock Qt cannot remove as stale
+// because its place cannot be written.
+bool HeldByARunningProcess(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno != ENOENT;  // there but unreadable: it may be held
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
 
 QString InstanceLockPath() {
@@ -43,9 +57,9 @@ QString InstanceLockPath() {
 }
 
 LockFileInstanceGuard::LockFileInstanceGuard() {
-    const QString path = InstanceLockPath();
-    if (path.isEmpty()) return;
-    lock_ = std::make_unique<QLockFile>(path);
+    path_ = InstanceLockPath();
+    if (path_.isEmpty()) return;
+    lock_ = std::make_unique<QLockFile>(path_);
     // Never stale by age: a game may run for hours. A lock whose process is
     // gone (a crash, SIGKILL) is still taken over, because QLockFile checks the
     // recorded PID before it looks at the age.
@@ -58,8 +72,10 @@ bool LockFileInstanceGuard::AnotherInstanceRunning() {
     if (!decided_) {
         decided_ = true;
         // Only a lock held by someone else means another game. A lock file that
-        // cannot be written at all must not keep the player from playing.
-        another_ = lock_ && !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError;
+        // cannot be written at all must not keep the player from playing, nor
+        // must one a killed game left where it cannot be removed.
+        another_ = lock_ && !lock_->tryLock(0) && lock_->error() == QLockFile::LockFailedError &&
+                   HeldByARunningProcess(path_);
     }
     return another_;
 }

@@ -26,6 +26,7 @@ public:
     bool AnotherInstanceRunning() override;
 
 private:
+    QString path_;
     std::unique_ptr<QLockFile> lock_;  // null when there is no private place
     bool decided_ = false;
     bool another_ = false;

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The records under real faults, through records_probe (the game's start-up
 # and exit on the real store): a nearly full disk, a read-only directory, a
-# records file that cannot be read, a name holding half a character, and a
-# lock file of another user in a shared place, a save whose file reaches the
-# disk changed or is never made durable. For each: what the player is told,
-# and what is on disk afterwards (the old records or the new, never less).
+# records file that cannot be read, a name holding half a character, a lock
+# file of another user in a shared place, a save whose file reaches the disk
+# changed or is never made durable, and a lock place that cannot be written.
+# For each: what the player is told, and what is on disk afterwards (the old
+# records or the new, never less).
 #   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
@@ -101,6 +102,27 @@ exit: close" "$got"
     expect "$fill: the next start has the new records" "start: run 50:OLD 60:NEW 0:******" "$(game start)"
 }
 
+# A lock place that exists but cannot be written, empty or holding the lock
+# a killed game left there: the game plays, and never claims another copy is
+# running. WHERE is run (the runtime directory) or cache (where the lock goes
+# when the runtime directory is not private); LEFT is none or killed; SPOIL
+# makes the place unwritable; RUN runs the game.
+lock_place_case() {
+    local where=$1 left=$2 spoil=$3 run=$4 place=$case_dir/run
+    if [ "$where" = cache ]; then
+        chmod 755 "$case_dir/run"
+        place=$case_dir/home/.cache/vesk
+        mkdir -p "$place" && chmod 700 "$place"
+    fi
+    if [ "$left" = killed ]; then
+        # shellcheck disable=SC2016 # $PPID is the game's, in its own shell
+        { $run start sh 'kill -9 $PPID'; } >/dev/null 2>&1
+        [ -s "$place/vesk.lock" ] || fail "$spoil $where directory: the killed game left no lock behind"
+    fi
+    $spoil "$place"
+    expect "$spoil $where directory, lock left: $left: plays" "start: run 0:****** 0:****** 0:******" "$($run start)"
+}
+
 if [ "${1:-}" = --in-tiny-fs ]; then
     # Inside the namespaces: $3 is the work directory, the tmpfs goes there.
     probe=$2
@@ -119,6 +141,17 @@ if [ "${1:-}" = --in-tiny-fs ]; then
         cfg=$work/fs/config
         mkdir -p "$cfg"
         full_disk_case $fill "rm $work/fs/filler"
+    done
+    full() { dd if=/dev/zero of="$work/fs/filler" bs=1k status=none 2>/dev/null; }
+    for where in run cache; do
+        for left in none killed; do
+            rm -rf "$work/fs/"*
+            case_dir=$work/fs/case
+            cfg=$case_dir/config
+            mkdir -p "$cfg" "$case_dir/run" "$case_dir/home"
+            chmod 700 "$case_dir/run"
+            lock_place_case $where $left full game
+        done
     done
     exit $((failures > 0))
 fi
@@ -268,6 +301,19 @@ exit: stay" "$got"
     done
 else
     fail "save faults: no shim given"
+fi
+
+# 7. A read-only lock place (a full one is in the tiny file system above).
+if [ "${as_plain_user[0]:-}" = none ]; then
+    echo "skip: read-only lock places (root, and no user namespaces to drop it in)"
+else
+    read_only() { chmod 500 "$1"; }
+    for where in run cache; do
+        for left in none killed; do
+            setup
+            lock_place_case $where $left read_only plain_game
+        done
+    done
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
