@@ -27,6 +27,7 @@
 
 #include "core_fakes.h"
 #include "modal_script.h"
+#include "window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
 #include "ui/main_window.h"
@@ -41,6 +42,7 @@ namespace {
 using testing::FakeInstance;
 using testing::FakeSound;
 using testing::FakeStore;
+using testing::LandSoftly;
 using testing::ModalScript;
 
 // A message box step: checks the box and presses one of its buttons.
@@ -63,32 +65,7 @@ ModalScript::Step Expect(QString text, QMessageBox::Icon icon, QMessageBox::Stan
     };
 }
 
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
-
-    // A window started up on the store and shown, as main() does it.
-    std::unique_ptr<MainWindow> Start() {
-        auto window = std::make_unique<MainWindow>(MainWindow::Platform{instance, store, sound});
-        EXPECT_EQ(window->StartUp(), StartUpOutcome::Run);
-        QTimer* timer = window->FlightTimer();
-        EXPECT_EQ(timer->interval(), 100);
-        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
-        // The tests tick by hand; a real tick in some event loop would
-        // shift the count.
-        timer->setInterval(3600 * 1000);
-        window->show();
-        return window;
-    }
-
-    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-
-    static float Velocity(const FlightState& s) { return s.BaseVelocity + s.Acceleration * s.ElapsedTime; }
-
-    FakeInstance instance;
-    FakeStore store;
-    FakeSound sound;
-};
+using MainWindowTest = testing::WindowTest;
 
 TEST_F(MainWindowTest, StartsReadyOnTheLayoutTheFlightIsTimedBy) {
     auto window = Start();
@@ -269,19 +246,7 @@ TEST_F(MainWindowTest, RecordLandingThroughTheDialogSurvivesAConfirmedExit) {
                 QTest::keyClick(name, Qt::Key_Return);
             });
 
-        // Fall freely, brake late, then let the lander sink in short hops: every
-        // switch re-bases on a whole pixel, so toggling at each tick would stall
-        // it in mid-air while the fuel burns.
-        Click(c.start);
-        int ticks = 0;
-        while (window->Flight().State().Started != 0 && ++ticks < 3000) {
-            const FlightState& s = window->Flight().State();
-            const float v = Velocity(s);
-            const float remaining = 374.0f - window->LanderTop();
-            if (s.EngineOn == 0 && v * v > 4 * std::max(remaining - 20, 0.0f) + 3.5f * 3.5f) Click(c.engine[0]);
-            if (s.EngineOn == 1 && v < 1) Click(c.engine[1]);
-            window->FlightTimerTick();
-        }
+        LandSoftly(*window);
     }
     ASSERT_FALSE(window->Flight().LastTouchdown().Crash);
     const std::int16_t score = window->Flight().State().LastScore;
@@ -398,31 +363,12 @@ TEST_F(MainWindowTest, NameBoxNeverTakesHalfACharacter) {
     }
 }
 
-// Brakes late and sinks in short hops until the flight is judged.
-void LandSoftly(MainWindow& window) {
-    const MainWindowControls& c = window.Controls();
-    QTest::mouseClick(c.start, Qt::LeftButton);
-    for (int ticks = 0; window.Flight().State().Started != 0 && ticks < 3000; ++ticks) {
-        const FlightState& s = window.Flight().State();
-        const float v = s.BaseVelocity + s.Acceleration * s.ElapsedTime;
-        const float remaining = 374.0f - window.LanderTop();
-        if (s.EngineOn == 0 && v * v > 4 * std::max(remaining - 20, 0.0f) + 3.5f * 3.5f) {
-            QTest::mouseClick(c.engine[0], Qt::LeftButton);
-        }
-        if (s.EngineOn == 1 && v < 1) QTest::mouseClick(c.engine[1], Qt::LeftButton);
-        window.FlightTimerTick();
-    }
-}
-
 // The whole road on the real settings file: an emoji typed as the 7th unit,
 // a confirmed exit, and a new start that accepts the table. The config
 // directory is the throwaway one of this test run.
 TEST_F(MainWindowTest, ANameCutBeforeAnEmojiSurvivesTheSettingsFile) {
     QtSettingsStore disk;
-    auto window = std::make_unique<MainWindow>(MainWindow::Platform{instance, disk, sound});
-    ASSERT_EQ(window->StartUp(), StartUpOutcome::Run);
-    window->FlightTimer()->setInterval(3600 * 1000);
-    window->show();
+    auto window = Start(&disk);
     {
         ModalScript script;
         script.Then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); })

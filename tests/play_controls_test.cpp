@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core_fakes.h"
+#include "window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
 #include "ui/high_score_row.h"
@@ -120,10 +121,10 @@ std::string FlightTrace(const QStringList& arguments) {
     return trace.readAllStandardOutput().toStdString();
 }
 
-class PlayControlsTest : public ::testing::Test {
+class PlayControlsTest : public testing::WindowTest {
 protected:
     void SetUp() override {
-        QApplication::setQuitOnLastWindowClosed(false);
+        WindowTest::SetUp();
         // Each test its own preferences, so a voice switched off stays here.
         ASSERT_TRUE(config.isValid());
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
@@ -131,23 +132,12 @@ protected:
 
     template <typename Window = QuickWindow>
     std::unique_ptr<Window> Start() {
-        auto window = std::make_unique<Window>(MainWindow::Platform{instance, store, sound});
-        EXPECT_EQ(window->StartUp(), StartUpOutcome::Run);
-        // Ticks are driven by hand; a real one in some event loop would
-        // shift the count.
-        window->FlightTimer()->setInterval(3600 * 1000);
-        window->show();
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        return window;
+        return WindowTest::Start<Window>();
     }
 
     QString PreferencesFile() const { return config.filePath(QStringLiteral("vesk/preferences.ini")); }
 
     QTemporaryDir config;
-    FakeInstance instance;
-    FakeStore store;
-    FakeSound sound;
 };
 
 // A flight flown by keys, tick by tick, as flight-trace flies it: the level

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "core_fakes.h"
+#include "window_fixture.h"
 #include "modal_script.h"
 #include "flight/demo_landings.h"
 #include "flight/headless_flight.h"
@@ -44,6 +45,7 @@ using testing::FakeInstance;
 using testing::FakeSound;
 using testing::FakeStore;
 using testing::ModalScript;
+using testing::TickToTouchdown;
 
 ModalScript::Step PressOk(QString startsWith) {
     return [=](QWidget* modal) {
@@ -69,38 +71,17 @@ QString RecordFlightsPath() {
            QStringLiteral("/TAV-VESK-record-flights.txt");
 }
 
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public testing::WindowTest {
 protected:
     void SetUp() override {
-        QApplication::setQuitOnLastWindowClosed(false);
+        WindowTest::SetUp();
         QFile::remove(RecordFlightsPath());
     }
-
-    std::unique_ptr<MainWindow> Start() {
-        auto window = std::make_unique<MainWindow>(MainWindow::Platform{instance, store, sound});
-        EXPECT_EQ(window->StartUp(), StartUpOutcome::Run);
-        window->FlightTimer()->setInterval(3600 * 1000);  // ticked by hand
-        window->show();
-        QApplication::setActiveWindow(window.get());  // for its keys
-        return window;
-    }
-
-    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // A key pressed in the window, made active again after its boxes closed.
     static void Key(MainWindow& window, Qt::Key key) {
         QApplication::setActiveWindow(&window);
         QTest::keyClick(&window, key);
-    }
-
-    // Ticks until the flight is over; returns the tick that judged it.
-    static long TickToTouchdown(MainWindow& window, const std::function<void(long)>& beforeTick = {}) {
-        for (long tick = 1; tick < 3000; ++tick) {
-            if (beforeTick) beforeTick(tick);
-            window.FlightTimerTick();
-            if (window.Flight().State().Started == 0) return tick;
-        }
-        return -1;
     }
 
     // START, ON before tick 55, OFF before tick 195, by clicks: a landing
@@ -146,10 +127,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
     }
-
-    FakeInstance instance;
-    FakeStore store;
-    FakeSound sound;
 };
 
 FlightSchedule Schedule(std::string_view text) {
