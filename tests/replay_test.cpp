@@ -95,6 +95,17 @@ protected:
         });
     }
 
+    // A run that sets the beginner's record by FlyByClicks, as "Ace", and
+    // exits saving it.
+    void SetARecordAndExit() {
+        auto window = Start();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
+        EXPECT_TRUE(window->close());
+    }
+
     // The player's own flight through the window's commands: START, then
     // before each tick the presses due, in their order. Returns the
     // lander's top after every tick, to compare flights tick for tick.
@@ -254,14 +265,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
 }
 
 TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
-    {
-        auto window = Start();
-        ModalScript modals;
-        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
-        FlyByClicks(*window);
-        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
-        EXPECT_TRUE(window->close());
-    }
+    SetARecordAndExit();
     QFile file(RecordFlightsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -476,14 +480,7 @@ TEST_F(ReplayTest, RecordFlightsFileIsRewrittenOnlyByARunThatSetARecord) {
     ASSERT_EQ(::stat(QFile::encodeName(RecordFlightsPath()).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino) << "not even replaced by the same bytes";
 
-    {
-        auto window = Start();
-        ModalScript modals;
-        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
-        FlyByClicks(*window);
-        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
-        EXPECT_TRUE(window->close());
-    }
+    SetARecordAndExit();
     const std::string rewritten = RecordFlightsText().toStdString();
     const RecordFlights at406 = ParseRecordFlights(rewritten, 406);
     EXPECT_EQ(at406.byLevel[kBeginner], Schedule("0 on@55 off@195"));
