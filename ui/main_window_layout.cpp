@@ -1,7 +1,6 @@
 #include "ui/main_window_layout.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -12,6 +11,7 @@
 #include "ui/art.h"
 #include "ui/baked_captions.h"
 #include "ui/gauge_panel.h"
+#include "ui/group_frame.h"
 #include "ui/high_score_row.h"
 #include "ui/play_area.h"
 #include "ui/status_box.h"
@@ -57,14 +57,10 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     controls.start = AddButton(face, QStringLiteral("Command1"), TwipsRect(2928, 5328, 972, 456), QStringLiteral("START"));
 }
 
-void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
-    auto* frame = new CaptionFrame(QStringLiteral("LEVEL"), face);
+GroupFrame* AddLevelSelector(QWidget* face, MainWindowControls& controls) {
+    auto* frame = new GroupFrame(QStringLiteral("LEVEL"), face);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(TwipsRect(4260, 48, 1452, 1500));
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, kFaceColour);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
 
     controls.levelGroup = new QButtonGroup(frame);
     const QFont font = LayoutFont(kPGothicFamily, 10.8);
@@ -78,6 +74,7 @@ void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
         controls.levels[level] = option;
     }
     controls.levels[kBeginner]->setChecked(true);
+    return frame;
 }
 
 void AddInstruments(QWidget* face, MainWindowControls& controls) {
@@ -199,7 +196,7 @@ MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 
     AddPlayAndEngine(this, controls_);
-    AddLevelSelector(this, controls_);
+    levelFrame_ = AddLevelSelector(this, controls_);
     AddInstruments(this, controls_);
     AddHighScores(this, controls_);
 }
@@ -214,6 +211,7 @@ void MainWindowFace::paintEvent(QPaintEvent* event) {
     DrawLine(painter, dirty, ink, QPoint(Px(6000), Px(3228)), QPoint(Px(6000), Px(5076)));
     DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(1200)), QPoint(Px(7560), Px(1200)));
     DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(2160)), QPoint(Px(7560), Px(2160)));
+    DrawGroupFrame(painter, dirty, *levelFrame_);
 }
 
 }  // namespace vesk
