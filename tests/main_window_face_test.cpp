@@ -1,8 +1,12 @@
-// The main window's face as drawn: the LEVEL frame, which the face draws
-// itself, must be the very pixels Qt's group box draws in the same style.
+// The main window's face as drawn: its first frame loads no image plug-in,
+// and the LEVEL frame, which the face draws itself, is the very pixels Qt's
+// group box draws in the same style.
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <gtest/gtest.h>
@@ -12,6 +16,29 @@
 
 namespace vesk {
 namespace {
+
+bool ImagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    EXPECT_TRUE(maps.open(QIODevice::ReadOnly));
+    return maps.readAll().contains("/imageformats/");
+}
+
+// Run alone, before anything else in its process draws (see CMakeLists):
+// the window's first frame needs no image plug-in. Fusion's menu arrow and
+// its group box frame each made Qt load all of them, 2-3 ms of start-up.
+TEST(FirstFrame, LoadsNoImagePlugin) {
+    QApplication::setStyle(new MenuBarStyle);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("情報"));
+    window.setCentralWidget(new MainWindowFace);
+    window.grab();
+    EXPECT_FALSE(ImagePluginLoaded());
+
+    // Qt's own group box still loads them here: the check sees plug-ins.
+    QGroupBox box(QStringLiteral("LEVEL"));
+    box.grab();
+    EXPECT_TRUE(ImagePluginLoaded()) << "no image plug-in installed to check against";
+}
 
 int DifferentPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return -1;
