@@ -89,6 +89,9 @@ for level in ("初級", "中級", "上級"):
 start = by(nodes, "push button", "START")
 for name in ("ON", "OFF"):
     by(nodes, "push button", name)
+level_frame = by(nodes, "panel", "LEVEL")
+options = [child.name for child in level_frame if child is not None] if level_frame else []
+check(options == ["初 級", "中 級", "上 級"], f"the LEVEL group holds the three options, found {options}")
 for name in ("初 級", "中 級", "上 級"):
     by(nodes, "radio button", name)
 voice = by(nodes, "menu item", "音声: ON")

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ui/gauge_panel.h"
+#include "ui/group_frame.h"
 #include "ui/high_score_row.h"
 #include "ui/play_area.h"
 #include "ui/status_box.h"
@@ -89,6 +90,8 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* box = dynamic_cast<StatusBox*>(object)) return new StatusAccessible(box);
     if (auto* row = dynamic_cast<HighScoreRow*>(object)) return new WholeAccessible(row, QAccessible::StaticText);
     if (auto* area = dynamic_cast<PlayArea*>(object)) return new WholeAccessible(area, QAccessible::Animation);
+    // Named by its title, as Qt's group box is.
+    if (auto* frame = dynamic_cast<GroupFrame*>(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);
     return nullptr;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/main_window_face.h"
 
 #include <QButtonGroup>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,8 +9,8 @@
 
 #include "ui/accessibility.h"
 #include "ui/art.h"
-#include "ui/baked_captions.h"
 #include "ui/gauge_panel.h"
+#include "ui/group_frame.h"
 #include "ui/high_score_row.h"
 #include "ui/play_area.h"
 #include "ui/status_box.h"
@@ -28,7 +27,7 @@ QString Name(const char* kind, int index) {
 }
 
 QPushButton* AddButton(QWidget* parent, const QString& objectName, QRect geometry, const QString& text) {
-    auto* button = new CaptionButton(text, parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(objectName);
     button->setGeometry(geometry);
     return button;
@@ -37,7 +36,7 @@ QPushButton* AddButton(QWidget* parent, const QString& objectName, QRect geometr
 void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     const QFont minchoSmall = LayoutFont(kMinchoFamily, 9);
 
-    AddCaption(face, QStringLiteral("Label2"), TwipsRect(0, 48, 4152, 312),
+    AddLabel(face, QStringLiteral("Label2"), TwipsRect(0, 48, 4152, 312),
              QStringLiteral("ザンテオゲーム (Ver 1.00)"), LayoutFont(kMinchoFamily, 12, true),
              {QColor(0x80, 0xFF, 0x80), {}, true, false});
 
@@ -52,25 +51,21 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
 
     controls.engine[0] = AddButton(face, Name("Command2", 0), TwipsRect(768, 5328, 732, 312), QStringLiteral("ON"));
     controls.engine[1] = AddButton(face, Name("Command2", 1), TwipsRect(1824, 5328, 732, 312), QStringLiteral("OFF"));
-    AddCaption(face, Name("Label1", 2), TwipsRect(864, 5712, 1752, 192), QStringLiteral("ロケット推進装置"), minchoSmall,
+    AddLabel(face, Name("Label1", 2), TwipsRect(864, 5712, 1752, 192), QStringLiteral("ロケット推進装置"), minchoSmall,
              {kFaceColour, {}, true, false});
     controls.start = AddButton(face, QStringLiteral("Command1"), TwipsRect(2928, 5328, 972, 456), QStringLiteral("START"));
 }
 
-void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
-    auto* frame = new CaptionFrame(QStringLiteral("LEVEL"), face);
+GroupFrame* AddLevelSelector(QWidget* face, MainWindowControls& controls) {
+    auto* frame = new GroupFrame(QStringLiteral("LEVEL"), face);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(TwipsRect(4260, 48, 1452, 1500));
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, kFaceColour);
-    frame->setPalette(palette);
-    frame->setAutoFillBackground(true);
 
     controls.levelGroup = new QButtonGroup(frame);
     const QFont font = LayoutFont(kPGothicFamily, 10.8);
     const QString captions[kLevelCount] = {QStringLiteral("初 級"), QStringLiteral("中 級"), QStringLiteral("上 級")};
     for (int level = 0; level < kLevelCount; ++level) {
-        auto* option = new CaptionOption(captions[level], frame);
+        auto* option = new QRadioButton(captions[level], frame);
         option->setObjectName(Name("SSOption1", level));
         option->setGeometry(TwipsRect(240, 240 + 420 * level, 972, 252));
         option->setFont(font);
@@ -78,6 +73,7 @@ void AddLevelSelector(QWidget* face, MainWindowControls& controls) {
         controls.levels[level] = option;
     }
     controls.levels[kBeginner]->setChecked(true);
+    return frame;
 }
 
 void AddInstruments(QWidget* face, MainWindowControls& controls) {
@@ -90,12 +86,12 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
     controls.monitor->setObjectName(QStringLiteral("SSPanel2"));
     controls.monitor->setGeometry(TwipsRect(4320, 1620, 1392, 1212));
     controls.monitor->setAccessibleName(QStringLiteral("月面モニター"));
-    AddCaption(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QStringLiteral("月面モニター"), minchoSmall,
+    AddLabel(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QStringLiteral("月面モニター"), minchoSmall,
              caption);
 
-    AddCaption(face, Name("Label3", 0), TwipsRect(5160, 3264, 612, 252), QStringLiteral("100%"), serifSmall, caption);
-    AddCaption(face, Name("Label3", 1), TwipsRect(5184, 3948, 492, 252), QStringLiteral("50%"), serifSmall, caption);
-    AddCaption(face, Name("Label3", 2), TwipsRect(5268, 4668, 312, 252), QStringLiteral("0%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 0), TwipsRect(5160, 3264, 612, 252), QStringLiteral("100%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 1), TwipsRect(5184, 3948, 492, 252), QStringLiteral("50%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 2), TwipsRect(5268, 4668, 312, 252), QStringLiteral("0%"), serifSmall, caption);
     controls.fuelGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0x00, 0x00, 0xFF),
                                         QColor(0x80, 0xFF, 0xFF), face);
     controls.fuelGauge->setObjectName(QStringLiteral("SSPanel1"));
@@ -107,12 +103,12 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
     controls.speedGauge->setObjectName(QStringLiteral("SSPanel3"));
     controls.speedGauge->setGeometry(TwipsRect(6240, 3300, 552, 1572));
     controls.speedGauge->setAccessibleName(QStringLiteral("スピード"));
-    AddCaption(face, Name("Label3", 3), TwipsRect(6900, 3264, 492, 252), QStringLiteral("Fast"), serifSmall, caption);
-    AddCaption(face, Name("Label3", 4), TwipsRect(6912, 4668, 492, 252), QStringLiteral("Slow"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 3), TwipsRect(6900, 3264, 492, 252), QStringLiteral("Fast"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 4), TwipsRect(6912, 4668, 492, 252), QStringLiteral("Slow"), serifSmall, caption);
 
-    AddCaption(face, Name("Label1", 0), TwipsRect(4440, 4956, 1452, 192), QStringLiteral("残りエネルギー"), minchoSmall,
+    AddLabel(face, Name("Label1", 0), TwipsRect(4440, 4956, 1452, 192), QStringLiteral("残りエネルギー"), minchoSmall,
              caption);
-    AddCaption(face, Name("Label1", 1), TwipsRect(6240, 4956, 912, 192), QStringLiteral("スピード"), minchoSmall,
+    AddLabel(face, Name("Label1", 1), TwipsRect(6240, 4956, 912, 192), QStringLiteral("スピード"), minchoSmall,
              caption);
 
     controls.status = new StatusBox(QColor(0x00, 0xC0, 0x00), face);
@@ -120,13 +116,13 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
     controls.status->setGeometry(TwipsRect(5232, 5220, 1452, 348));
     controls.status->setFont(LayoutFont(kSerifFamily, 15));
     controls.status->setAccessibleName(QStringLiteral("月面基地からのメッセージ"));
-    AddCaption(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QStringLiteral("月面基地からのメッセージ"),
+    AddLabel(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QStringLiteral("月面基地からのメッセージ"),
              LayoutFont(kMinchoFamily, 10.2), {QColor(0x80, 0xFF, 0xFF), {}, true, false});
 }
 
 void AddHighScores(QWidget* face, MainWindowControls& controls) {
     const QFont serif = LayoutFont(kSerifFamily, 12);
-    AddCaption(face, Name("Label1", 6), TwipsRect(6000, 0, 1392, 312), QStringLiteral("High Score"), serif,
+    AddLabel(face, Name("Label1", 6), TwipsRect(6000, 0, 1392, 312), QStringLiteral("High Score"), serif,
              {QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0x00, 0x00), true, false});
 
     // The rows were placed by hand, a few twips apart from each other.
@@ -153,13 +149,13 @@ void AddHighScores(QWidget* face, MainWindowControls& controls) {
         const QRect area = row.caption | row.nameTag | row.name | row.scoreTag | row.score;
         holder->setGeometry(area);
         const QPoint origin = -area.topLeft();
-        AddCaption(holder, Name("Label4", level), row.caption.translated(origin), row.captionText,
+        AddLabel(holder, Name("Label4", level), row.caption.translated(origin), row.captionText,
                  LayoutFont(kMinchoFamily, 9), {kFaceColour, {}, false, false});
-        AddCaption(holder, Name("Label5", level), row.nameTag.translated(origin), QStringLiteral("Name"), serif,
+        AddLabel(holder, Name("Label5", level), row.nameTag.translated(origin), QStringLiteral("Name"), serif,
                  {QColor(0x80, 0xFF, 0x80), {}, false, false});
         controls.holderNames[level] = AddLabel(holder, Name("Label7", level), row.name.translated(origin), QString(),
                                                mincho, {QColor(0xFF, 0xFF, 0xFF), {}, false, true});
-        AddCaption(holder, Name("Label6", level), row.scoreTag.translated(origin), QStringLiteral("Score"), serif,
+        AddLabel(holder, Name("Label6", level), row.scoreTag.translated(origin), QStringLiteral("Score"), serif,
                  {QColor(0xFF, 0xFF, 0x80), {}, false, false});
         controls.holderScores[level] = AddLabel(holder, Name("Label8", level), row.score.translated(origin),
                                                 QString(), serif, {QColor(0x00, 0xFF, 0xFF), {}, true, true});
@@ -199,7 +195,7 @@ MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 
     AddPlayAndEngine(this, controls_);
-    AddLevelSelector(this, controls_);
+    levelFrame_ = AddLevelSelector(this, controls_);
     AddInstruments(this, controls_);
     AddHighScores(this, controls_);
 }
@@ -214,6 +210,7 @@ void MainWindowFace::paintEvent(QPaintEvent* event) {
     DrawLine(painter, dirty, ink, QPoint(Px(6000), Px(3228)), QPoint(Px(6000), Px(5076)));
     DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(1200)), QPoint(Px(7560), Px(1200)));
     DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(2160)), QPoint(Px(7560), Px(2160)));
+    DrawGroupFrame(painter, dirty, *levelFrame_);
 }
 
 }  // namespace vesk

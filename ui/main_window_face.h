@@ -16,6 +16,7 @@ class QRadioButton;
 namespace vesk {
 
 class GaugePanel;
+class GroupFrame;
 class HighScoreRow;
 class PlayArea;
 class StatusBox;
@@ -38,8 +39,8 @@ struct MainWindowControls {
     std::array<HighScoreRow*, kLevelCount> highScoreRows{};
 };
 
-// The central widget: pale cyan, with the rectangle outlines and dividing
-// lines painted under the controls.
+// The central widget: pale cyan, with the rectangle outlines, the dividing
+// lines and the LEVEL frame painted under the controls.
 class MainWindowFace : public QWidget {
 public:
     explicit MainWindowFace(QWidget* parent = nullptr);
@@ -51,6 +52,7 @@ protected:
 
 private:
     MainWindowControls controls_;
+    GroupFrame* levelFrame_ = nullptr;
 };
 
 }  // namespace vesk

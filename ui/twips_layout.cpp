@@ -20,12 +20,6 @@ QFont LayoutFont(const QString& family, double points, bool bold) {
 QLabel* AddLabel(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
                  const QFont& font, const LabelStyle& style) {
     auto* label = new QLabel(text, parent);
-    StyleLabel(label, objectName, geometry, font, style);
-    return label;
-}
-
-void StyleLabel(QLabel* label, const QString& objectName, QRect geometry, const QFont& font,
-                const LabelStyle& style) {
     label->setObjectName(objectName);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
@@ -44,6 +38,7 @@ void StyleLabel(QLabel* label, const QString& objectName, QRect geometry, const 
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
     }
+    return label;
 }
 
 }  // namespace vesk

@@ -44,8 +44,4 @@ struct LabelStyle {
 QLabel* AddLabel(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,
                  const QFont& font, const LabelStyle& style);
 
-// Places and styles a label made elsewhere the same way.
-void StyleLabel(QLabel* label, const QString& objectName, QRect geometry, const QFont& font,
-                const LabelStyle& style);
-
 }  // namespace vesk
