@@ -2,13 +2,12 @@
 // reached the ground line.
 #include "flight/flight_controller.h"
 #include "flight/numbers.h"
+#include "flight/rules.h"
 #include "records/new_record.h"
 
 namespace vesk {
 
 namespace {
-
-constexpr float kLanderImageHeight = 32;  // the ground line, whatever the image's real size
 
 const std::u16string kCrLf = u"\r\n";
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "flight/headless_flight.h"
+#include "flight/rules.h"
 #include "tools/landing_search.h"
 
 namespace vesk {
@@ -127,11 +128,11 @@ TEST(BestLanding, CutsChangeNothingWhereTheFullSearchFinishes) {
 TEST(BestLanding, ReachTableBoundsWhatFlightsDescend) {
     std::mt19937 random(8);
     constexpr float kHeight = 3000;  // no touchdown on the way
-    const float line = kHeight - 32;
+    const float line = kHeight - kLanderImageHeight;
     for (const int level : {kBeginner, kAdvanced}) {
         const int window = ReachWindow(level, line);
         ASSERT_GT(window, 0);
-        const int fuel = level == kBeginner ? 250 : 162;
+        const int fuel = StartingFuel(level);
         const int longest = 2 * (fuel + 1) - (level == kBeginner ? 79 : 129);  // a landing flight's ticks
         for (const int stop : {2, 8, 21}) {
             const ReachTable table(level, stop, window);

@@ -99,12 +99,12 @@
 
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
+#include "flight/rules.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr float kLanderImageHeight = 32;
 constexpr double kSpeedMargin = 0.05;  // px/s; the float drift of a velocity is far below this
 
 // What decides a flight's future after a tick above the line (rule 2).
@@ -153,31 +153,44 @@ Kinematics WithoutFuel(const Tuple& t) {
     return k;
 }
 
+// Capture and Restore bind every field of FlightState by name, so a field
+// added to the state stops them compiling until it is either kept in the
+// tuple or shown by rule 2 not to shape the future (and listed as such).
 Tuple Capture(HeadlessFlight& rig) {
+    const auto& [baseVelocity, elapsedTime, acceleration, gravity, timeStep, baseTop, fuel, fuelCapacity, engineOn,
+                 previousTop, speed, speedOverRange, safeSpeed, goodTickCount, soundPath, started, currentLevel,
+                 lastScore] = rig.Flight().State();
+    // Rule 2: the same in every state of a search, recomputed before anyone
+    // reads them, or never read by a step.
+    (void)gravity, (void)timeStep, (void)fuelCapacity, (void)safeSpeed, (void)currentLevel, (void)speed;
+    (void)speedOverRange, (void)goodTickCount, (void)soundPath, (void)started, (void)lastScore;
     Tuple t;
     std::memset(&t, 0, sizeof t);  // padding takes part in the comparison
-    const FlightState& s = rig.Flight().State();
-    t.baseVelocity = s.BaseVelocity;
-    t.elapsedTime = s.ElapsedTime;
-    t.acceleration = s.Acceleration;
-    t.previousTop = s.PreviousTop;
+    t.baseVelocity = baseVelocity;
+    t.elapsedTime = elapsedTime;
+    t.acceleration = acceleration;
+    t.previousTop = previousTop;
     t.top = rig.View().landerTop;
-    t.baseTop = s.BaseTop;
-    t.fuel = s.Fuel;
-    t.engineOn = s.EngineOn;
+    t.baseTop = baseTop;
+    t.fuel = fuel;
+    t.engineOn = engineOn;
     return t;
 }
 
 void Restore(HeadlessFlight& rig, const Tuple& t) {
-    FlightState& s = rig.Flight().MutableState();
-    s.BaseVelocity = t.baseVelocity;
-    s.ElapsedTime = t.elapsedTime;
-    s.Acceleration = t.acceleration;
-    s.PreviousTop = t.previousTop;
-    s.BaseTop = t.baseTop;
-    s.Fuel = t.fuel;
-    s.EngineOn = t.engineOn;
-    s.Started = 1;
+    auto& [baseVelocity, elapsedTime, acceleration, gravity, timeStep, baseTop, fuel, fuelCapacity, engineOn,
+           previousTop, speed, speedOverRange, safeSpeed, goodTickCount, soundPath, started, currentLevel,
+           lastScore] = rig.Flight().MutableState();
+    (void)gravity, (void)timeStep, (void)fuelCapacity, (void)safeSpeed, (void)currentLevel, (void)speed;
+    (void)speedOverRange, (void)goodTickCount, (void)soundPath, (void)lastScore;
+    baseVelocity = t.baseVelocity;
+    elapsedTime = t.elapsedTime;
+    acceleration = t.acceleration;
+    previousTop = t.previousTop;
+    baseTop = t.baseTop;
+    fuel = t.fuel;
+    engineOn = t.engineOn;
+    started = 1;  // a touchdown's reset stops the flight
     rig.View().landerTop = t.top;
 }
 
@@ -213,8 +226,8 @@ bool CannotBeat(const Tuple& t, double vmax, float line) {
 // No landing can score more than the smallest step that crosses the line.
 int GridUpperBound(float line) {
     const float below = std::nextafter(line, -1.0f);
-    const float speed = 100 * (line - below) / 0.1f / 20;
-    const float score = 100 - speed * 100 / 20;
+    const float speed = 100 * (line - below) / kTimeStep / 20;
+    const float score = 100 - speed * 100 / kSafeSpeed;
     return static_cast<int>(Floor(score));
 }
 
@@ -232,8 +245,8 @@ double Ulp(double x) { return static_cast<double>(std::nextafter(static_cast<flo
 // 0.01, so the smallest crossing step is 0.01 - 0.1 E, less the float error of
 // the two tops. Returns -1 when the drift is too large for the argument.
 int LatticeUpperBound(int level, float line) {
-    const double fuel = level == kBeginner ? 250 : level == kIntermediate ? 188 : 162;
-    const double v0 = level == kAdvanced ? 30 : 20;
+    const double fuel = StartingFuel(level);
+    const double v0 = StartSpeed(level);
     const double ticks = 2 * (fuel + 1) + std::ceil((4.2 - v0) / 0.2) + 1;
     const double maxElapsed = 0.1 * ticks + 1;
     const double maxVelocity = v0 + 0.2 * ticks + 1;
@@ -249,12 +262,11 @@ int LatticeUpperBound(int level, float line) {
     return static_cast<int>(std::floor(100 - 5 * speed + 1e-6));
 }
 
-
-int FullTank(int level) { return level == kBeginner ? 250 : level == kIntermediate ? 188 : 162; }
+int FullTank(int level) { return StartingFuel(level); }
 
 // Ticks of the longest landing flight (see LatticeUpperBound), with room.
 int LandingFlightTicks(int level) {
-    const double v0 = level == kAdvanced ? 30 : 20;
+    const double v0 = StartSpeed(level);
     return 2 * (FullTank(level) + 1) + static_cast<int>(std::ceil((4.2 - v0) / 0.2)) + 3;
 }
 
@@ -268,7 +280,7 @@ int ReachWindow(int level, float line) {
     float elapsed = 0;
     double worst = 0, perTick = 0;
     for (int k = 1; k <= ticks; ++k) {
-        elapsed = elapsed + 0.1f;
+        elapsed = elapsed + kTimeStep;
         const double error = std::fabs(static_cast<double>(elapsed) - 0.1 * k);
         worst = std::max(worst, error);
         perTick = std::max(perTick, error / k);
@@ -284,7 +296,7 @@ int ReachWindow(int level, float line) {
 
 ReachTable::ReachTable(int level, int mStop, int window) : mStop_(mStop) {
     burnsMax_ = FullTank(level) + 1;
-    const int m0 = level == kAdvanced ? 150 : 100;
+    const int m0 = static_cast<int>(std::lround(StartSpeed(level) / 0.2));
     mLow_ = m0 - burnsMax_ - 2;
     mHigh_ = std::max(mStop, m0) + burnsMax_ + 2;
     const auto mCount = static_cast<std::size_t>(mHigh_ - mLow_ + 1);
