@@ -89,10 +89,12 @@
 #include "tools/landing_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -113,6 +115,16 @@ struct Tuple {
     std::int16_t baseTop, fuel, engineOn;
     bool operator==(const Tuple& other) const { return std::memcmp(this, &other, sizeof(Tuple)) == 0; }
 };
+
+// Orders tuples by their fields' bits; no two distinct tuples tie.
+bool TupleBefore(const Tuple& a, const Tuple& b) {
+    const auto key = [](const Tuple& t) {
+        return std::tuple{std::bit_cast<std::uint32_t>(t.top), std::bit_cast<std::uint32_t>(t.baseVelocity),
+                          std::bit_cast<std::uint32_t>(t.elapsedTime), std::bit_cast<std::uint32_t>(t.acceleration),
+                          std::bit_cast<std::uint32_t>(t.previousTop), t.baseTop, t.fuel, t.engineOn};
+    };
+    return key(a) < key(b);
+}
 
 // Hashes a state's bytes, padding zeroed by its maker included.
 template <typename State>
@@ -483,9 +495,16 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
             }
         }
         if (next.size() > width) {
-            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
-                             [](const Node& a, const Node& b) { return a.cost < b.cost; });
+            // A total order, so which of equally costly states stay, and the
+            // order the next layer meets them in, is the same with every
+            // standard library.
+            const auto before = [](const Node& a, const Node& b) {
+                if (a.cost != b.cost) return a.cost < b.cost;
+                return TupleBefore(a.state, b.state);
+            };
+            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(), before);
             next.resize(width);
+            std::sort(next.begin(), next.end(), before);
         }
         layers.push_back(std::move(next));
     }
