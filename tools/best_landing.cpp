@@ -3,6 +3,7 @@
 // and whether that score is proven best or only the best found in time.
 //
 //   best-landing [--height PIXELS] [--time SECONDS] LEVEL
+//   best-landing --help
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "flight/level.h"
 #include "tools/landing_search.h"
+#include "tools/terminal_text.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ using namespace vesk;
 
 constexpr const char* kUsage =
     "usage: best-landing [--height PIXELS] [--time SECONDS] LEVEL\n"
+    "       best-landing --help\n"
     "  LEVEL    0 Beginner, 1 Intermediate, 2 Advanced\n"
     "  PIXELS   play-area height, 33 to 30000 (default 406)\n"
     "  SECONDS  time limit of the search, 1 to 86400 (default 600)\n";
@@ -42,6 +45,10 @@ int main(int argc, char** argv) {
     long seconds = 600;
     int level = -1;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
         if (args[i] == "--height") {
             if (i + 1 >= args.size() || !ParseWhole(args[i + 1], kMinPlayAreaHeight, kMaxPlayAreaHeight, height)) {
                 return Fail("--height needs a whole number of pixels from 33 to 30000");
@@ -55,7 +62,7 @@ int main(int argc, char** argv) {
         } else if (level < 0 && args[i].size() == 1 && IsLevel(args[i][0] - '0')) {
             level = args[i][0] - '0';
         } else {
-            return Fail("unexpected argument '" + std::string(args[i]) + "'");
+            return Fail("unexpected argument '" + TerminalSafe(args[i]) + "'");
         }
     }
     if (level < 0) return Fail("missing LEVEL");

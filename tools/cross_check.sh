@@ -16,7 +16,8 @@
 #
 # best_landing_test runs natively in both host builds and under qemu on
 # arm64 only: it takes minutes under emulation, and i386's flights are
-# already compared whole.
+# already compared whole. best_landing_cuts (a minute natively) runs only
+# natively.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -87,10 +88,11 @@ for arch in i386 arm64 libc++; do
         cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake" \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
             -DVESK_WITH_UI=OFF >/dev/null
-        [ "$arch" = arm64 ] || skip_tests=(-E '^best_landing_test$')
+        skip_tests=(-E '^best_landing_cuts$')
+        [ "$arch" = arm64 ] || skip_tests=(-E '^best_landing_(test|cuts)$')
     fi
     cmake --build "$dir" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    echo "== $arch: core tests${skip_tests:+ (best_landing_test is run natively and on arm64)}"
+    echo "== $arch: core tests${skip_tests:+ but ${skip_tests[1]}}"
     if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${skip_tests[@]}"; then
         passed=$((passed + 1))
     else

@@ -222,9 +222,10 @@ double CrossingVelocityLimit(int best) {
     return 10 * (maxStep + 0.01) + kSpeedMargin;
 }
 
-bool CannotBeat(const Tuple& t, double vmax, float line) {
+bool CannotBeat(const Tuple& t, double vmax, float line, const LandingSearchLimits& limits) {
     const double v = Velocity(t);
-    if (v - 0.2 * BurnsLeft(t) > vmax) return true;
+    if (limits.fuelBound && v - 0.2 * BurnsLeft(t) > vmax) return true;
+    if (!limits.distanceBound) return false;
     // Distance: the least descent before the velocity can be down to 5.2.
     constexpr double kHoverSpeed = 5.2;
     double descent = 0;
@@ -233,6 +234,11 @@ bool CannotBeat(const Tuple& t, double vmax, float line) {
         if (static_cast<double>(t.top) + descent >= static_cast<double>(line) + 0.01) return true;
     }
     return false;
+}
+
+// The search may stop once its best reaches what no landing can beat.
+bool ReachedUpperBound(const LandingSearchResult& result) {
+    return result.landed && result.score >= result.upperBound;
 }
 
 // No landing can score more than the smallest step that crosses the line.
@@ -444,7 +450,7 @@ Step TakeStep(HeadlessFlight& rig, const Tuple& from, int option, float line, La
 // A beam search first, for a good landing early: tick by tick it keeps the
 // states nearest a gentle braking curve. It proves nothing; the depth-first
 // search that follows does, and runs faster with a good score to beat.
-void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, float line,
+void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, float line, const LandingSearchLimits& limits,
                 double braking, std::size_t width, double deadline, const std::chrono::steady_clock::time_point begin,
                 ReachCut& reach, LandingSearchResult& result) {
     struct Node {
@@ -481,11 +487,12 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                         }
                         result.schedule = schedule;
                         result.touchdownTick = tick + 1;
-                        if (result.score >= result.upperBound) return;
+                        if (ReachedUpperBound(result)) return;
                     }
                     continue;
                 }
-                if (CannotBeat(after, vmax, line) || reach.OutOfReach(after) || !layerSeen.insert(after).second) {
+                if (CannotBeat(after, vmax, line, limits) || reach.OutOfReach(after) ||
+                    !layerSeen.insert(after).second) {
                     continue;
                 }
                 const double distance = std::max(0.0, static_cast<double>(line - after.top));
@@ -525,14 +532,15 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         result.upperBound = std::min(result.upperBound, lattice);
     }
     flight.StartFlight();
+    if (limits.startFuel >= 0) flight.MutableState().Fuel = static_cast<std::int16_t>(limits.startFuel);
     const Tuple start = Capture(rig);
     ReachCut reach(level, line, limits.reachBound);
     // A gentle curve suits a full tank, a steep one the advanced level's short one.
     for (const double braking : {1.6, 1.9}) {
-        if (result.score >= result.upperBound) break;
-        BeamSearch(rig, start, level, height, line, braking, 3000, limits.seconds / 4, begin, reach, result);
+        if (!limits.beam || ReachedUpperBound(result)) break;
+        BeamSearch(rig, start, level, height, line, limits, braking, 3000, limits.seconds / 4, begin, reach, result);
     }
-    if (result.landed && result.score >= result.upperBound) {
+    if (ReachedUpperBound(result)) {
         result.proven = true;
         result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
         return result;
@@ -585,11 +593,11 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
                 recordBest(option, tick + 1);
                 vmax = CrossingVelocityLimit(result.score);
                 reach.Target(vmax, true);
-                if (result.score >= result.upperBound) break;
+                if (ReachedUpperBound(result)) break;
             }
             continue;
         }
-        if (CannotBeat(after, vmax, line) || reach.OutOfReach(after)) continue;
+        if (CannotBeat(after, vmax, line, limits) || reach.OutOfReach(after)) continue;
         if (limits.mergeByFuel) {
             const auto [it, added] = seen.try_emplace(WithoutFuel(after), after.fuel);
             if (!added) {

@@ -28,9 +28,16 @@ struct LandingSearchResult {
 struct LandingSearchLimits {
     double seconds = 600;
     std::uint64_t maxStates = 60'000'000;  // about 2 GB of states
-    // Rules 5 and 6 of landing_search.cpp; off only to test that they change nothing.
-    bool mergeByFuel = true;
-    bool reachBound = true;
+    // The cuts of landing_search.cpp and its opening beam search: off only
+    // to test that they change no result.
+    bool fuelBound = true;      // rule 4: too fast for the fuel left
+    bool distanceBound = true;  // rule 4: too fast for the distance left
+    bool mergeByFuel = true;    // rule 5
+    bool reachBound = true;     // rule 6
+    bool beam = true;
+    // Fuel at the start, at most the level's tank; -1 for the level's own.
+    // Less makes every unit count, where the fuel cuts and merge matter.
+    int startFuel = -1;
 };
 
 // The most a flight can still descend (rule 6 in landing_search.cpp) on
