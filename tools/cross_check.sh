@@ -92,7 +92,7 @@ for arch in i386 arm64 libc++; do
         [ "$arch" = arm64 ] || skip_tests=(-E '^best_landing_(test|cuts)$')
     fi
     cmake --build "$dir" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    echo "== $arch: core tests${skip_tests:+ but ${skip_tests[1]}}"
+    echo "== $arch: core tests${skip_tests:+, leaving out ${skip_tests[1]}}"
     if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${skip_tests[@]}"; then
         passed=$((passed + 1))
     else

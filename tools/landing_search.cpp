@@ -94,8 +94,8 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <tuple>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -402,6 +402,66 @@ private:
     std::unique_ptr<ReachTable> table_;
 };
 
+// The states the depth-first search has met: one flat array, open
+// addressing. Its memory is known to the byte before it is taken, and it is
+// freed in one piece (tens of millions of separate nodes took seconds to
+// free after the time limit).
+template <typename Key, typename Value>
+class FlatTable {
+public:
+    explicit FlatTable(std::uint64_t budgetBytes) : budget_(budgetBytes) {}
+
+    struct Found {
+        Value* value;  // nullptr: a new key, and no room for it in the budget
+        bool added;
+    };
+    Found TryEmplace(const Key& key, Value value) {
+        if (slots_.empty() && !Grow()) return {nullptr, false};
+        std::size_t at = Find(key);
+        if (slots_[at].used) return {&slots_[at].value, false};
+        // Past three quarters the table doubles while the budget allows the
+        // old and the new array at once; then it fills up to nine tenths.
+        if ((size_ + 1) * 4 > slots_.size() * 3) {
+            if (Grow()) {
+                at = Find(key);
+            } else if ((size_ + 1) * 10 > slots_.size() * 9) {
+                return {nullptr, false};
+            }
+        }
+        slots_[at] = Slot{key, value, true};
+        ++size_;
+        return {&slots_[at].value, true};
+    }
+    std::size_t Size() const { return size_; }
+
+private:
+    struct Slot {
+        Key key;
+        Value value;
+        bool used;
+    };
+    std::size_t Find(const Key& key) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = BytesHash<Key>{}(key) & mask;
+        while (slots_[at].used && !(slots_[at].key == key)) at = (at + 1) & mask;
+        return at;
+    }
+    bool Grow() {
+        const std::size_t count = slots_.empty() ? std::size_t{1} << 16 : 2 * slots_.size();
+        if ((count + slots_.size()) * sizeof(Slot) > budget_) return false;
+        std::vector<Slot> old(count, Slot{});
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.used) slots_[Find(slot.key)] = slot;
+        }
+        return true;
+    }
+
+    std::uint64_t budget_;
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
 struct Frame {
     Tuple state;
     long tick;     // ticks flown to reach it
@@ -475,8 +535,8 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                 const Tuple& after = step.after;
                 if (step.crossed) {
                     if (step.landedScore > result.score) {
-                        result.landed = true;
-                        result.score = step.landedScore;
+                        // The schedule first: should memory run out while it
+                        // is made, the result still holds the last best whole.
                         FlightSchedule schedule{level, height, {}};
                         long tick = static_cast<long>(layers.size());
                         if (option != 0) schedule.presses.push_back({option - 1, tick});
@@ -485,8 +545,10 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                             const Node& node = layers[static_cast<std::size_t>(depth)][static_cast<std::size_t>(at)];
                             if (node.option != 0) schedule.presses.insert(schedule.presses.begin(), {node.option - 1, depth});
                         }
-                        result.schedule = schedule;
+                        result.schedule = std::move(schedule);
                         result.touchdownTick = tick + 1;
+                        result.score = step.landedScore;
+                        result.landed = true;
                         if (ReachedUpperBound(result)) return;
                     }
                     continue;
@@ -519,11 +581,12 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
 
 }  // namespace
 
-LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits limits) {
-    using Clock = std::chrono::steady_clock;
-    const auto begin = Clock::now();
-    LandingSearchResult result;
+namespace {
 
+using Clock = std::chrono::steady_clock;
+
+void Search(int level, int height, const LandingSearchLimits& limits, const Clock::time_point begin,
+            LandingSearchResult& result) {
     HeadlessFlight rig(level, static_cast<float>(height));
     FlightController& flight = rig.Flight();
     const float line = static_cast<float>(height) - kLanderImageHeight;
@@ -536,20 +599,24 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     const Tuple start = Capture(rig);
     ReachCut reach(level, line, limits.reachBound);
     // A gentle curve suits a full tank, a steep one the advanced level's short one.
+    // Every stage runs to the one deadline, in a fixed order: a larger budget
+    // does all that a smaller one did, and more, so it never finds less.
     for (const double braking : {1.6, 1.9}) {
         if (!limits.beam || ReachedUpperBound(result)) break;
-        BeamSearch(rig, start, level, height, line, limits, braking, 3000, limits.seconds / 4, begin, reach, result);
+        BeamSearch(rig, start, level, height, line, limits, braking, 3000, limits.seconds, begin, reach, result);
     }
     if (ReachedUpperBound(result)) {
         result.proven = true;
-        result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-        return result;
+        return;
+    }
+    if (std::chrono::duration<double>(Clock::now() - begin).count() > limits.seconds) {
+        result.outOfTime = true;
+        return;
     }
 
     // Rule 5: the most fuel each kinematic tuple was searched with.
-    std::unordered_map<Kinematics, std::int16_t, BytesHash<Kinematics>> seen;
-    seen.reserve(1 << 20);
-    std::unordered_set<Tuple, BytesHash<Tuple>> exact;  // without rule 5, for its test
+    FlatTable<Kinematics, std::int16_t> seen(limits.memoryBytes);
+    FlatTable<Tuple, bool> exact(limits.memoryBytes);  // without rule 5, for its test
     std::vector<Frame> stack;
     Frame root{start, 0, 0, {}, 0};
     OrderOptions(root, line);
@@ -557,15 +624,25 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     double vmax = CrossingVelocityLimit(result.score);
     reach.Target(vmax, true);
 
-    auto recordBest = [&](int option, long touchdownTick) {
+    auto recordBest = [&](int option, long touchdownTick, int score) {
         FlightSchedule schedule{level, height, {}};
         for (std::size_t i = 1; i < stack.size(); ++i) {
             if (stack[i].chosen != 0) schedule.presses.push_back({stack[i].chosen - 1, stack[i].tick});
         }
         if (option != 0) schedule.presses.push_back({option - 1, stack.back().tick + 1});
-        result.schedule = schedule;
+        result.schedule = std::move(schedule);
         result.touchdownTick = touchdownTick;
+        result.score = score;
+        result.landed = true;
     };
+
+    // The tables stay counted when memory is refused on the way.
+    struct CountStates {
+        LandingSearchResult& result;
+        const FlatTable<Kinematics, std::int16_t>& seen;
+        const FlatTable<Tuple, bool>& exact;
+        ~CountStates() { result.states = seen.Size() + exact.Size(); }
+    } countStates{result, seen, exact};
 
     std::uint64_t sinceClock = 0;
     while (!stack.empty()) {
@@ -588,9 +665,7 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         const Tuple& after = step.after;
         if (step.crossed) {
             if (step.landedScore > result.score) {
-                result.landed = true;
-                result.score = step.landedScore;
-                recordBest(option, tick + 1);
+                recordBest(option, tick + 1, step.landedScore);
                 vmax = CrossingVelocityLimit(result.score);
                 reach.Target(vmax, true);
                 if (ReachedUpperBound(result)) break;
@@ -598,16 +673,20 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
             continue;
         }
         if (CannotBeat(after, vmax, line, limits) || reach.OutOfReach(after)) continue;
+        bool full = false;
         if (limits.mergeByFuel) {
-            const auto [it, added] = seen.try_emplace(WithoutFuel(after), after.fuel);
-            if (!added) {
-                if (after.fuel <= it->second) continue;
-                it->second = after.fuel;
+            const auto found = seen.TryEmplace(WithoutFuel(after), after.fuel);
+            full = found.value == nullptr;
+            if (!full && !found.added) {
+                if (after.fuel <= *found.value) continue;
+                *found.value = after.fuel;
             }
-        } else if (!exact.insert(after).second) {
-            continue;
+        } else {
+            const auto found = exact.TryEmplace(after, true);
+            full = found.value == nullptr;
+            if (!full && !found.added) continue;
         }
-        if (seen.size() + exact.size() >= limits.maxStates) {
+        if (full || seen.Size() + exact.Size() >= limits.maxStates) {
             result.outOfMemory = true;
             break;
         }
@@ -616,8 +695,23 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         stack.push_back(child);
     }
 
-    result.states = seen.size() + exact.size();
     result.proven = !result.outOfTime && !result.outOfMemory;
+}
+
+}  // namespace
+
+LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits limits) {
+    const auto begin = Clock::now();
+    LandingSearchResult result;
+    try {
+        Search(level, height, limits, begin, result);
+    } catch (const std::bad_alloc&) {
+        // Under a tighter limit than the budget (ulimit -v): the best landing
+        // found so far is whole, since each is stored in one step at the end.
+        result.outOfMemory = true;
+        result.memoryRefused = true;
+        result.proven = false;
+    }
     result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     return result;
 }
