@@ -4,21 +4,9 @@
 
 #include "flight/flight_controller.h"
 #include "flight/numbers.h"
+#include "flight/rules.h"
 
 namespace vesk {
-
-namespace {
-
-constexpr float kEngineAcceleration = -2;  // fixed thrust, not derived from gravity
-
-std::int16_t StartingFuel(std::int16_t level, std::int16_t capacity) {
-    // Products in double, rounded half to even: 187.5 -> 188, 162.5 -> 162.
-    if (level == kBeginner) return capacity;
-    const double share = level == kIntermediate ? 0.75 : 0.65;
-    return RoundToInt16Saturated(capacity * share);
-}
-
-}  // namespace
 
 FlightController::FlightController(Platform platform, std::u16string programDirectory)
     : view_(platform.view),
@@ -29,26 +17,26 @@ FlightController::FlightController(Platform platform, std::u16string programDire
 
 void FlightController::ResetFlight() {
     FlightState& s = state_;
-    s.Gravity = 2;
+    s.Gravity = kGravity;
     s.Acceleration = s.Gravity;
-    s.TimeStep = 0.1f;
+    s.TimeStep = kTimeStep;
     view_.SetLanderTop(0);
-    s.BaseVelocity = s.CurrentLevel == kAdvanced ? 30 : 20;
+    s.BaseVelocity = StartSpeed(s.CurrentLevel);
     s.ElapsedTime = 0;
     s.BaseTop = 0;
     view_.SetFlameVisible(false);
     view_.SetWreckVisible(false);
     view_.SetLanderVisible(true);
     view_.SetTimerEnabled(false);
-    s.FuelCapacity = 250;
-    s.Fuel = StartingFuel(s.CurrentLevel, s.FuelCapacity);
+    s.FuelCapacity = kTankSize;
+    s.Fuel = StartingFuel(s.CurrentLevel);
     const auto fuelTimes100 = static_cast<std::int16_t>(100 * s.Fuel);
     view_.SetFuelGauge(static_cast<float>(
         RoundHalfEven(static_cast<float>(fuelTimes100) / static_cast<float>(s.FuelCapacity))));
     view_.SetFuelGaugeColour(kBlue);
     view_.SetSpeedGauge(0);
     s.EngineOn = 0;
-    s.SafeSpeed = 20;
+    s.SafeSpeed = kSafeSpeed;
     s.PreviousTop = 0;
     s.SoundPath = programDirectory_ + u"/godspeed.wav";
     view_.SetSurfaceTop(2 * view_.PlayAreaHeight());

@@ -1,8 +1,13 @@
 #include "flight/numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include <locale.h>
+#include <stdlib.h>
 
 namespace vesk {
 
@@ -60,6 +65,14 @@ std::u16string NumberText(std::int64_t n) { return n < 0 ? Digits(n) : u" " + Di
 std::u16string IntegerText(std::int64_t n) { return Digits(n); }
 
 double ReadNumber(std::u16string_view text) {
+#if VESK_FROM_CHARS_DOUBLE
+    return ReadNumberWith(text, DecimalByFromChars);
+#else
+    return ReadNumberWith(text, DecimalByStrtod);
+#endif
+}
+
+double ReadNumberWith(std::u16string_view text, DecimalReader reader) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
 
@@ -84,10 +97,8 @@ double ReadNumber(std::u16string_view text) {
     }
     if (!anyDigit) return 0;
 
-    double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    const DecimalValue decimal = reader(ascii);
+    if (decimal.outOfRange) {
         // Absurdly long digit strings: huge when a non-zero digit comes
         // before the point, otherwise too small to matter.
         const std::size_t start = ascii.find_first_not_of("-0");
@@ -96,7 +107,32 @@ double ReadNumber(std::u16string_view text) {
         return ascii.front() == '-' ? -std::numeric_limits<double>::infinity()
                                     : std::numeric_limits<double>::infinity();
     }
-    return value;
+    return decimal.value;
 }
+
+DecimalValue DecimalByStrtod(const std::string& ascii) {
+    // The process's locale may want a comma for the point (a Qt program takes
+    // the user's); the "C" locale object reads the text as written.
+    // (The C libraries hand out "C" without allocating; plain strtod is
+    // only a last resort.)
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    errno = 0;
+    const double value =
+        cLocale != locale_t{} ? strtod_l(ascii.c_str(), nullptr, cLocale) : std::strtod(ascii.c_str(), nullptr);
+    // strtod also flags results that merely lost precision below DBL_MIN;
+    // only a result of zero or infinity is out of range for ReadNumber.
+    const bool outOfRange = errno == ERANGE && (value == 0 || std::isinf(value));
+    return {outOfRange ? 0 : value, outOfRange};
+}
+
+#if VESK_FROM_CHARS_DOUBLE
+DecimalValue DecimalByFromChars(const std::string& ascii) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    (void)end;
+    const bool outOfRange = error == std::errc::result_out_of_range;
+    return {outOfRange ? 0 : value, outOfRange};
+}
+#endif
 
 }  // namespace vesk

@@ -2,12 +2,11 @@
 // reached the ground line.
 #include "flight/flight_controller.h"
 #include "flight/numbers.h"
+#include "flight/rules.h"
 
 namespace vesk {
 
 namespace {
-
-constexpr float kLanderImageHeight = 32;  // the ground line, whatever the image's real size
 
 const std::u16string kCrLf = u"\r\n";
 

@@ -1,18 +1,13 @@
 #include "records/record_flights.h"
 
 #include "flight/headless_flight.h"
+#include "flight/rules.h"
 
 namespace vesk {
 
 namespace {
 
 const std::string kHeader = "# VESK record flights: one per level, as flight-trace reads them";
-
-// No landing lasts longer than 2 x (fuel + 1) + (4.2 - start speed) / 0.2 + 1
-// ticks (424 at the beginner level, whatever the height): each tick burns or
-// falls, and a landing ends slow. Anything still flying after this cannot be
-// a record, so even a hostile file costs a few hundred ticks per level.
-constexpr long kLongestLanding = 1000;
 
 // Calls take(line, schedule) for each line of `text` that is a schedule.
 template <typename Take>

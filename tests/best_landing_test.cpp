@@ -5,14 +5,17 @@
 // for it; and one over every single burn where landings begin.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "flight/headless_flight.h"
+#include "flight/rules.h"
 #include "tools/landing_search.h"
 
 namespace vesk {
@@ -119,6 +122,76 @@ TEST(BestLanding, CutsChangeNothingWhereTheFullSearchFinishes) {
     }
 }
 
+// Each cut switched off on its own leaves the proven best as it is: at the
+// game's own height for the levels that prove their best there in seconds,
+// where nothing lands yet, where landings begin with the depth-first search
+// alone (no opening beam), and with a scarce tank, where the best landing
+// is a poor one and the cuts act against it. (The advanced level at 406,
+// the fuel-limited case of the game itself, takes minutes.)
+TEST(BestLandingCuts, EachCutChangesNoProvenBest) {
+    struct Switch {
+        const char* name;
+        bool LandingSearchLimits::*flag;
+    };
+    const Switch switches[] = {
+        {"fuel cut", &LandingSearchLimits::fuelBound},
+        {"distance cut", &LandingSearchLimits::distanceBound},
+        {"fuel merge", &LandingSearchLimits::mergeByFuel},
+        {"reach cut", &LandingSearchLimits::reachBound},
+    };
+    const struct {
+        int level, height;
+        bool beam;
+        int startFuel;
+        std::vector<const char*> tooSlowWithout;
+    } cases[] = {
+        {kBeginner, kStandardPlayAreaHeight, true, -1, {}},
+        {kIntermediate, kStandardPlayAreaHeight, true, -1, {}},
+        {kBeginner, 116, true, -1, {}},
+        {kAdvanced, 216, true, -1, {"distance cut"}},
+        {kAdvanced, 236, false, -1, {"distance cut"}},
+        {kBeginner, 122, true, 88, {}},  // best 42
+    };
+    for (const auto& c : cases) {
+        LandingSearchLimits limits;
+        limits.beam = c.beam;
+        limits.startFuel = c.startFuel;
+        const LandingSearchResult all = SearchBestLanding(c.level, c.height, limits);
+        ASSERT_TRUE(all.proven) << c.level << " " << c.height;
+        for (const Switch& off : switches) {
+            if (std::find(c.tooSlowWithout.begin(), c.tooSlowWithout.end(), std::string(off.name)) !=
+                c.tooSlowWithout.end()) {
+                continue;
+            }
+            LandingSearchLimits without = limits;
+            without.*off.flag = false;
+            const LandingSearchResult found = SearchBestLanding(c.level, c.height, without);
+            const std::string where = std::string("without the ") + off.name + ", level " +
+                                      std::to_string(c.level) + " height " + std::to_string(c.height);
+            ASSERT_TRUE(found.proven) << where;
+            EXPECT_EQ(found.landed, all.landed) << where;
+            EXPECT_EQ(found.score, all.score) << where;
+            if (found.landed) {
+                EXPECT_EQ(FlySchedule(found.schedule).report.Score, found.score) << where;
+            }
+        }
+    }
+}
+
+// From 992 px on, the float grid leaves room for a 98 and the search finds a
+// 97 within a few seconds: one point below its bound, so it must not call
+// that proven before it has searched every state. The state cap keeps the
+// test short and the same on every machine.
+TEST(BestLandingCuts, StopsEarlyOnlyAtTheBound) {
+    LandingSearchLimits limits;
+    limits.maxStates = 300'000;
+    const LandingSearchResult found = SearchBestLanding(kBeginner, 1100, limits);
+    ASSERT_TRUE(found.landed);
+    ASSERT_EQ(found.score, found.upperBound - 1);  // the case this test is for
+    EXPECT_FALSE(found.proven);
+    EXPECT_TRUE(found.outOfMemory);
+}
+
 // Rule 6's table against the exact core: from states that random flights
 // reach, continuations that fall, then brake toward a random speed and
 // press whenever the re-basing rounds the lander down (the move the table
@@ -127,11 +200,11 @@ TEST(BestLanding, CutsChangeNothingWhereTheFullSearchFinishes) {
 TEST(BestLanding, ReachTableBoundsWhatFlightsDescend) {
     std::mt19937 random(8);
     constexpr float kHeight = 3000;  // no touchdown on the way
-    const float line = kHeight - 32;
+    const float line = kHeight - kLanderImageHeight;
     for (const int level : {kBeginner, kAdvanced}) {
         const int window = ReachWindow(level, line);
         ASSERT_GT(window, 0);
-        const int fuel = level == kBeginner ? 250 : 162;
+        const int fuel = StartingFuel(level);
         const int longest = 2 * (fuel + 1) - (level == kBeginner ? 79 : 129);  // a landing flight's ticks
         for (const int stop : {2, 8, 21}) {
             const ReachTable table(level, stop, window);

@@ -41,6 +41,36 @@ inOrder=$("$trace" 0 on@20 off@20 on@55 off@195)
 [ "$(echo "0 on@55 on@20 off@195 off@20" | "$trace" --schedule -)" = "$inOrder" ] ||
     fail "presses out of tick order in a schedule file"
 
+# The smallest play area the usage states: one tick takes the lander past the line.
+out=$("$trace" --height 33 1) || fail "height 33 exited $?"
+[ "$(tail -n1 <<<"$out")" = "outcome,2,crash,unmeasurable,-" ] || fail "height 33 outcome: $(tail -n1 <<<"$out")"
+
+# --help: the usage on stdout, status 0, wherever it stands.
+for args in "--help" "0 --help" "--schedule --help"; do
+    # shellcheck disable=SC2086
+    out=$("$trace" $args 2>/tmp/flight-trace-err.$$) || fail "'$args' exited $?"
+    grep -q '^usage: flight-trace' <<<"$out" || fail "'$args' without usage on stdout"
+    [ ! -s /tmp/flight-trace-err.$$ ] || fail "'$args' wrote on stderr"
+done
+
+# Control characters in a bad argument, file name or schedule file are shown
+# escaped, never sent raw to the terminal.
+esc=$'\e]0;owned\a\e[2J'
+printf '0 on@1 %s\n' "$esc" >/tmp/flight-trace-file.$$
+shown_escaped() {
+    local args
+    args=$(printf '%q ' "$@")
+    "$trace" "$@" >/dev/null 2>/tmp/flight-trace-err.$$ && fail "bad $args accepted"
+    LC_ALL=C grep -q '[[:cntrl:]]' <(tr -d '\n' </tmp/flight-trace-err.$$) && fail "raw control characters for $args"
+    grep -qF '\x1b]0;owned\x07\x1b[2J' /tmp/flight-trace-err.$$ ||
+        fail "escape not shown for $args: $(cat -v /tmp/flight-trace-err.$$)"
+}
+shown_escaped 0 "on@$esc"
+shown_escaped "$esc"
+shown_escaped --schedule "/nonexistent/$esc"
+shown_escaped --schedule /tmp/flight-trace-file.$$
+rm -f /tmp/flight-trace-file.$$
+
 # Bad arguments: status 2, a line and the usage on stderr, nothing on stdout.
 for args in "3" "" "x" "0 on@0" "0 up@3" "0 on@" "0 on@-1" "--height 32 0" "--height abc 0" "--height"; do
     # shellcheck disable=SC2086

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
-# A flight is the same to the last bit on every machine. This proves it for
-# 32-bit x86 and 64-bit ARM: cross-builds the core, its tests and
-# flight-trace with Debian's cross compilers, runs the tests under qemu-user,
-# and compares whole flights byte for byte with this machine's flight-trace.
+# A flight is the same to the last bit on every machine and with every
+# standard library. This proves it for 32-bit x86 and 64-bit ARM: cross-builds
+# the core, its tests and flight-trace with Debian's cross compilers, runs the
+# tests under qemu-user, and compares whole flights byte for byte with this
+# machine's flight-trace. Then the same with clang and LLVM's libc++ on this
+# machine, where best-landing must also print the same landings as the host
+# build: its beam search keeps a fixed number of states per tick, and which
+# of equally good ones stay must not be left to the library.
 #
 #   bash tools/cross_check.sh [HOST_BUILD_DIR]      (default: build)
 #
-# Needs g++-i686-linux-gnu, g++-aarch64-linux-gnu, qemu-user and googletest.
-# Exits 1 on any failed test or differing flight.
+# Needs g++-i686-linux-gnu, g++-aarch64-linux-gnu, qemu-user, googletest,
+# clang, libc++-dev and libc++abi-dev. Exits 1 on any failed test or
+# differing flight or landing.
+#
+# best_landing_test runs natively in both host builds and under qemu on
+# arm64 only: it takes minutes under emulation, and i386's flights are
+# already compared whole. best_landing_cuts (a minute natively) runs only
+# natively.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
 host=${1:-build}
 host_trace=$host/tools/flight-trace
-[ -x "$host_trace" ] || { echo "cross-check: build $host_trace first" >&2; exit 2; }
+host_best=$host/tools/best-landing
+for tool in "$host_trace" "$host_best"; do
+    [ -x "$tool" ] || { echo "cross-check: build $tool first" >&2; exit 2; }
+done
 
 # Whole flights, as flight-trace arguments.
 flights=(
@@ -39,6 +52,10 @@ for height in 120 406 406 800 2500; do
     done
 done
 
+# Searches that finish in seconds: the first two prove their landing with the
+# beam alone, the next two search every state.
+searches=("0" "1" "--height 300 2" "--height 118 0" "--height 116 0" "--height 226 2")
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for i in "${!flights[@]}"; do
@@ -46,28 +63,45 @@ for i in "${!flights[@]}"; do
     "$host_trace" ${flights[$i]} >"$work/host.$i"
 done
 
+# Only the elapsed time may differ between two searches.
+without_seconds() { sed -E 's/[0-9]+(\.[0-9]+)? s\b/N s/g'; }
+for i in "${!searches[@]}"; do
+    # shellcheck disable=SC2086
+    "$host_best" ${searches[$i]} | without_seconds >"$work/host.search.$i"
+done
+
 passed=0
 failed=0
-for arch in i386 arm64; do
+for arch in i386 arm64 libc++; do
     dir=$host/cross/$arch
-    echo "== $arch: building core, tests and flight-trace"
+    skip_tests=()
+    trace=$dir/tests/flight-trace-emulated  # the cross build's launcher runs it under its emulator
     # The host's optimisation (-O2) without its debug information, which
     # changes no code and would cost a third of the build time.
-    cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
-        -DVESK_WITH_UI=OFF >/dev/null
+    if [ "$arch" = libc++ ]; then
+        echo "== $arch: building core, tests and tools with clang"
+        CXX=clang++ cmake -S . -B "$dir" -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DVESK_WITH_UI=OFF >/dev/null
+        trace=$dir/tools/flight-trace
+    else
+        echo "== $arch: building core, tests and flight-trace"
+        cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake" \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
+            -DVESK_WITH_UI=OFF >/dev/null
+        skip_tests=(-E '^best_landing_cuts$')
+        [ "$arch" = arm64 ] || skip_tests=(-E '^best_landing_(test|cuts)$')
+    fi
     cmake --build "$dir" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    echo "== $arch: core tests under qemu"
-    if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"; then
+    echo "== $arch: core tests${skip_tests:+, leaving out ${skip_tests[1]}}"
+    if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${skip_tests[@]}"; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
     fi
     echo "== $arch: ${#flights[@]} flights against $(uname -m)"
     for i in "${!flights[@]}"; do
-        # The cross build's launcher runs flight-trace under its emulator.
         # shellcheck disable=SC2086
-        "$dir/tests/flight-trace-emulated" ${flights[$i]} >"$work/$arch.$i"
+        "$trace" ${flights[$i]} >"$work/$arch.$i"
         if cmp -s "$work/host.$i" "$work/$arch.$i"; then
             passed=$((passed + 1))
         else
@@ -76,7 +110,20 @@ for arch in i386 arm64; do
             diff "$work/host.$i" "$work/$arch.$i" | head -n 5 || true
         fi
     done
+    [ "$arch" = libc++ ] || continue
+    echo "== $arch: ${#searches[@]} best landings against the host build"
+    for i in "${!searches[@]}"; do
+        # shellcheck disable=SC2086
+        "$dir/tools/best-landing" ${searches[$i]} | without_seconds >"$work/$arch.search.$i"
+        if cmp -s "$work/host.search.$i" "$work/$arch.search.$i"; then
+            passed=$((passed + 1))
+        else
+            failed=$((failed + 1))
+            echo "DIFFERENT with $arch: best-landing ${searches[$i]}"
+            diff "$work/host.search.$i" "$work/$arch.search.$i" | head -n 5 || true
+        fi
+    done
 done
-echo "== cross-check took ${SECONDS}s; each test run and each flight counts one"
+echo "== cross-check took ${SECONDS}s; each test run, each flight and each search counts one"
 echo "cross-check: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -3,9 +3,11 @@
 //
 //   flight-trace [--height PIXELS] LEVEL [PRESS...]     PRESS: on@N | off@N
 //   flight-trace --schedule FILE                        (FILE - is stdin)
+//   flight-trace --help
 //
 // A schedule in its text form (the first form's arguments on one line, as the
 // game and best-landing write it) is read by the second form.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "flight/headless_flight.h"
+#include "tools/terminal_text.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ using namespace vesk;
 constexpr const char* kUsage =
     "usage: flight-trace [--height PIXELS] LEVEL [PRESS...]\n"
     "       flight-trace --schedule FILE\n"
+    "       flight-trace --help\n"
     "  LEVEL   0 Beginner, 1 Intermediate, 2 Advanced\n"
     "  PIXELS  play-area height, 33 to 30000 (default 406)\n"
     "  PRESS   on@N or off@N: click that engine button just before tick N (N >= 1)\n"
@@ -30,8 +34,9 @@ constexpr const char* kUsage =
 
 constexpr std::size_t kMaxScheduleFile = 1 << 20;
 
+// The message may quote a file name, a file's text or an argument.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "flight-trace: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "flight-trace: %s\n%s", TerminalSafe(message).c_str(), kUsage);
     return 2;
 }
 
@@ -62,6 +67,10 @@ bool ReadScheduleFile(const std::string& name, std::string& text) {
 int main(int argc, char** argv) {
     const std::vector<std::string_view> words(argv + 1, argv + argc);
     ScheduleParse parsed;
+    if (std::find(words.begin(), words.end(), "--help") != words.end()) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
     if (!words.empty() && words[0] == "--schedule") {
         if (words.size() != 2) return Fail("--schedule takes one FILE and nothing else");
         std::string text;

@@ -89,22 +89,24 @@
 #include "tools/landing_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <unordered_map>
+#include <new>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
+#include "flight/rules.h"
 
 namespace vesk {
 
 namespace {
 
-constexpr float kLanderImageHeight = 32;
 constexpr double kSpeedMargin = 0.05;  // px/s; the float drift of a velocity is far below this
 
 // The search's choices before a tick: 0 none, 1 ON, 2 OFF.
@@ -116,6 +118,16 @@ struct Tuple {
     std::int16_t baseTop, fuel, engineOn;
     bool operator==(const Tuple& other) const { return std::memcmp(this, &other, sizeof(Tuple)) == 0; }
 };
+
+// Orders tuples by their fields' bits; no two distinct tuples tie.
+bool TupleBefore(const Tuple& a, const Tuple& b) {
+    const auto key = [](const Tuple& t) {
+        return std::tuple{std::bit_cast<std::uint32_t>(t.top), std::bit_cast<std::uint32_t>(t.baseVelocity),
+                          std::bit_cast<std::uint32_t>(t.elapsedTime), std::bit_cast<std::uint32_t>(t.acceleration),
+                          std::bit_cast<std::uint32_t>(t.previousTop), t.baseTop, t.fuel, t.engineOn};
+    };
+    return key(a) < key(b);
+}
 
 // Hashes a state's bytes, padding zeroed by its maker included.
 template <typename State>
@@ -156,31 +168,44 @@ Kinematics WithoutFuel(const Tuple& t) {
     return k;
 }
 
+// Capture and Restore bind every field of FlightState by name, so a field
+// added to the state stops them compiling until it is either kept in the
+// tuple or shown by rule 2 not to shape the future (and listed as such).
 Tuple Capture(HeadlessFlight& rig) {
+    const auto& [baseVelocity, elapsedTime, acceleration, gravity, timeStep, baseTop, fuel, fuelCapacity, engineOn,
+                 previousTop, speed, speedOverRange, safeSpeed, goodTickCount, soundPath, started, currentLevel,
+                 lastScore] = rig.Flight().State();
+    // Rule 2: the same in every state of a search, recomputed before anyone
+    // reads them, or never read by a step.
+    (void)gravity, (void)timeStep, (void)fuelCapacity, (void)safeSpeed, (void)currentLevel, (void)speed;
+    (void)speedOverRange, (void)goodTickCount, (void)soundPath, (void)started, (void)lastScore;
     Tuple t;
     std::memset(&t, 0, sizeof t);  // padding takes part in the comparison
-    const FlightState& s = rig.Flight().State();
-    t.baseVelocity = s.BaseVelocity;
-    t.elapsedTime = s.ElapsedTime;
-    t.acceleration = s.Acceleration;
-    t.previousTop = s.PreviousTop;
+    t.baseVelocity = baseVelocity;
+    t.elapsedTime = elapsedTime;
+    t.acceleration = acceleration;
+    t.previousTop = previousTop;
     t.top = rig.View().landerTop;
-    t.baseTop = s.BaseTop;
-    t.fuel = s.Fuel;
-    t.engineOn = s.EngineOn;
+    t.baseTop = baseTop;
+    t.fuel = fuel;
+    t.engineOn = engineOn;
     return t;
 }
 
 void Restore(HeadlessFlight& rig, const Tuple& t) {
-    FlightState& s = rig.Flight().MutableState();
-    s.BaseVelocity = t.baseVelocity;
-    s.ElapsedTime = t.elapsedTime;
-    s.Acceleration = t.acceleration;
-    s.PreviousTop = t.previousTop;
-    s.BaseTop = t.baseTop;
-    s.Fuel = t.fuel;
-    s.EngineOn = t.engineOn;
-    s.Started = 1;
+    auto& [baseVelocity, elapsedTime, acceleration, gravity, timeStep, baseTop, fuel, fuelCapacity, engineOn,
+           previousTop, speed, speedOverRange, safeSpeed, goodTickCount, soundPath, started, currentLevel,
+           lastScore] = rig.Flight().MutableState();
+    (void)gravity, (void)timeStep, (void)fuelCapacity, (void)safeSpeed, (void)currentLevel, (void)speed;
+    (void)speedOverRange, (void)goodTickCount, (void)soundPath, (void)lastScore;
+    baseVelocity = t.baseVelocity;
+    elapsedTime = t.elapsedTime;
+    acceleration = t.acceleration;
+    previousTop = t.previousTop;
+    baseTop = t.baseTop;
+    fuel = t.fuel;
+    engineOn = t.engineOn;
+    started = 1;  // a touchdown's reset stops the flight
     rig.View().landerTop = t.top;
 }
 
@@ -200,9 +225,10 @@ double CrossingVelocityLimit(int best) {
     return 10 * (maxStep + 0.01) + kSpeedMargin;
 }
 
-bool CannotBeat(const Tuple& t, double vmax, float line) {
+bool CannotBeat(const Tuple& t, double vmax, float line, const LandingSearchLimits& limits) {
     const double v = Velocity(t);
-    if (v - 0.2 * BurnsLeft(t) > vmax) return true;
+    if (limits.fuelBound && v - 0.2 * BurnsLeft(t) > vmax) return true;
+    if (!limits.distanceBound) return false;
     // Distance: the least descent before the velocity can be down to 5.2.
     constexpr double kHoverSpeed = 5.2;
     double descent = 0;
@@ -213,11 +239,16 @@ bool CannotBeat(const Tuple& t, double vmax, float line) {
     return false;
 }
 
+// The search may stop once its best reaches what no landing can beat.
+bool ReachedUpperBound(const LandingSearchResult& result) {
+    return result.landed && result.score >= result.upperBound;
+}
+
 // No landing can score more than the smallest step that crosses the line.
 int GridUpperBound(float line) {
     const float below = std::nextafter(line, -1.0f);
-    const float speed = 100 * (line - below) / 0.1f / 20;
-    const float score = 100 - speed * 100 / 20;
+    const float speed = 100 * (line - below) / kTimeStep / 20;
+    const float score = 100 - speed * 100 / kSafeSpeed;
     return static_cast<int>(Floor(score));
 }
 
@@ -235,8 +266,8 @@ double Ulp(double x) { return static_cast<double>(std::nextafter(static_cast<flo
 // 0.01, so the smallest crossing step is 0.01 - 0.1 E, less the float error of
 // the two tops. Returns -1 when the drift is too large for the argument.
 int LatticeUpperBound(int level, float line) {
-    const double fuel = level == kBeginner ? 250 : level == kIntermediate ? 188 : 162;
-    const double v0 = level == kAdvanced ? 30 : 20;
+    const double fuel = StartingFuel(level);
+    const double v0 = StartSpeed(level);
     const double ticks = 2 * (fuel + 1) + std::ceil((4.2 - v0) / 0.2) + 1;
     const double maxElapsed = 0.1 * ticks + 1;
     const double maxVelocity = v0 + 0.2 * ticks + 1;
@@ -252,12 +283,11 @@ int LatticeUpperBound(int level, float line) {
     return static_cast<int>(std::floor(100 - 5 * speed + 1e-6));
 }
 
-
-int FullTank(int level) { return level == kBeginner ? 250 : level == kIntermediate ? 188 : 162; }
+int FullTank(int level) { return StartingFuel(level); }
 
 // Ticks of the longest landing flight (see LatticeUpperBound), with room.
 int LandingFlightTicks(int level) {
-    const double v0 = level == kAdvanced ? 30 : 20;
+    const double v0 = StartSpeed(level);
     return 2 * (FullTank(level) + 1) + static_cast<int>(std::ceil((4.2 - v0) / 0.2)) + 3;
 }
 
@@ -271,7 +301,7 @@ int ReachWindow(int level, float line) {
     float elapsed = 0;
     double worst = 0, perTick = 0;
     for (int k = 1; k <= ticks; ++k) {
-        elapsed = elapsed + 0.1f;
+        elapsed = elapsed + kTimeStep;
         const double error = std::fabs(static_cast<double>(elapsed) - 0.1 * k);
         worst = std::max(worst, error);
         perTick = std::max(perTick, error / k);
@@ -287,7 +317,7 @@ int ReachWindow(int level, float line) {
 
 ReachTable::ReachTable(int level, int mStop, int window) : mStop_(mStop) {
     burnsMax_ = FullTank(level) + 1;
-    const int m0 = level == kAdvanced ? 150 : 100;
+    const int m0 = static_cast<int>(std::lround(StartSpeed(level) / 0.2));
     mLow_ = m0 - burnsMax_ - 2;
     mHigh_ = std::max(mStop, m0) + burnsMax_ + 2;
     const auto mCount = static_cast<std::size_t>(mHigh_ - mLow_ + 1);
@@ -375,6 +405,66 @@ private:
     std::unique_ptr<ReachTable> table_;
 };
 
+// The states the depth-first search has met: one flat array, open
+// addressing. Its memory is known to the byte before it is taken, and it is
+// freed in one piece (tens of millions of separate nodes took seconds to
+// free after the time limit).
+template <typename Key, typename Value>
+class FlatTable {
+public:
+    explicit FlatTable(std::uint64_t budgetBytes) : budget_(budgetBytes) {}
+
+    struct Found {
+        Value* value;  // nullptr: a new key, and no room for it in the budget
+        bool added;
+    };
+    Found TryEmplace(const Key& key, Value value) {
+        if (slots_.empty() && !Grow()) return {nullptr, false};
+        std::size_t at = Find(key);
+        if (slots_[at].used) return {&slots_[at].value, false};
+        // Past three quarters the table doubles while the budget allows the
+        // old and the new array at once; then it fills up to nine tenths.
+        if ((size_ + 1) * 4 > slots_.size() * 3) {
+            if (Grow()) {
+                at = Find(key);
+            } else if ((size_ + 1) * 10 > slots_.size() * 9) {
+                return {nullptr, false};
+            }
+        }
+        slots_[at] = Slot{key, value, true};
+        ++size_;
+        return {&slots_[at].value, true};
+    }
+    std::size_t Size() const { return size_; }
+
+private:
+    struct Slot {
+        Key key;
+        Value value;
+        bool used;
+    };
+    std::size_t Find(const Key& key) const {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = BytesHash<Key>{}(key) & mask;
+        while (slots_[at].used && !(slots_[at].key == key)) at = (at + 1) & mask;
+        return at;
+    }
+    bool Grow() {
+        const std::size_t count = slots_.empty() ? std::size_t{1} << 16 : 2 * slots_.size();
+        if ((count + slots_.size()) * sizeof(Slot) > budget_) return false;
+        std::vector<Slot> old(count, Slot{});
+        old.swap(slots_);
+        for (const Slot& slot : old) {
+            if (slot.used) slots_[Find(slot.key)] = slot;
+        }
+        return true;
+    }
+
+    std::uint64_t budget_;
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
+
 struct Frame {
     Tuple state;
     long tick;     // ticks flown to reach it
@@ -423,7 +513,7 @@ Step TakeStep(HeadlessFlight& rig, const Tuple& from, int option, float line, La
 // A beam search first, for a good landing early: tick by tick it keeps the
 // states nearest a gentle braking curve. It proves nothing; the depth-first
 // search that follows does, and runs faster with a good score to beat.
-void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, float line,
+void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, float line, const LandingSearchLimits& limits,
                 double braking, std::size_t width, double deadline, const std::chrono::steady_clock::time_point begin,
                 ReachCut& reach, LandingSearchResult& result) {
     struct Node {
@@ -448,8 +538,8 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                 const Tuple& after = step.after;
                 if (step.crossed) {
                     if (step.landedScore > result.score) {
-                        result.landed = true;
-                        result.score = step.landedScore;
+                        // The schedule first: should memory run out while it
+                        // is made, the result still holds the last best whole.
                         FlightSchedule schedule{level, height, {}};
                         long tick = static_cast<long>(layers.size());
                         if (option != 0) schedule.presses.push_back({ButtonOf(option), tick});
@@ -458,13 +548,16 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
                             const Node& node = layers[static_cast<std::size_t>(depth)][static_cast<std::size_t>(at)];
                             if (node.option != 0) schedule.presses.insert(schedule.presses.begin(), {ButtonOf(node.option), depth});
                         }
-                        result.schedule = schedule;
+                        result.schedule = std::move(schedule);
                         result.touchdownTick = tick + 1;
-                        if (result.score >= result.upperBound) return;
+                        result.score = step.landedScore;
+                        result.landed = true;
+                        if (ReachedUpperBound(result)) return;
                     }
                     continue;
                 }
-                if (CannotBeat(after, vmax, line) || reach.OutOfReach(after) || !layerSeen.insert(after).second) {
+                if (CannotBeat(after, vmax, line, limits) || reach.OutOfReach(after) ||
+                    !layerSeen.insert(after).second) {
                     continue;
                 }
                 const double distance = std::max(0.0, static_cast<double>(line - after.top));
@@ -474,9 +567,16 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
             }
         }
         if (next.size() > width) {
-            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(),
-                             [](const Node& a, const Node& b) { return a.cost < b.cost; });
+            // A total order, so which of equally costly states stay, and the
+            // order the next layer meets them in, is the same with every
+            // standard library.
+            const auto before = [](const Node& a, const Node& b) {
+                if (a.cost != b.cost) return a.cost < b.cost;
+                return TupleBefore(a.state, b.state);
+            };
+            std::nth_element(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(width), next.end(), before);
             next.resize(width);
+            std::sort(next.begin(), next.end(), before);
         }
         layers.push_back(std::move(next));
     }
@@ -484,11 +584,12 @@ void BeamSearch(HeadlessFlight& rig, const Tuple& start, int level, int height, 
 
 }  // namespace
 
-LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits limits) {
-    using Clock = std::chrono::steady_clock;
-    const auto begin = Clock::now();
-    LandingSearchResult result;
+namespace {
 
+using Clock = std::chrono::steady_clock;
+
+void Search(int level, int height, const LandingSearchLimits& limits, const Clock::time_point begin,
+            LandingSearchResult& result) {
     HeadlessFlight rig(level, static_cast<float>(height));
     FlightController& flight = rig.Flight();
     const float line = static_cast<float>(height) - kLanderImageHeight;
@@ -497,23 +598,28 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         result.upperBound = std::min(result.upperBound, lattice);
     }
     flight.StartFlight();
+    if (limits.startFuel >= 0) flight.MutableState().Fuel = static_cast<std::int16_t>(limits.startFuel);
     const Tuple start = Capture(rig);
     ReachCut reach(level, line, limits.reachBound);
     // A gentle curve suits a full tank, a steep one the advanced level's short one.
+    // Every stage runs to the one deadline, in a fixed order: a larger budget
+    // does all that a smaller one did, and more, so it never finds less.
     for (const double braking : {1.6, 1.9}) {
-        if (result.score >= result.upperBound) break;
-        BeamSearch(rig, start, level, height, line, braking, 3000, limits.seconds / 4, begin, reach, result);
+        if (!limits.beam || ReachedUpperBound(result)) break;
+        BeamSearch(rig, start, level, height, line, limits, braking, 3000, limits.seconds, begin, reach, result);
     }
-    if (result.landed && result.score >= result.upperBound) {
+    if (ReachedUpperBound(result)) {
         result.proven = true;
-        result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
-        return result;
+        return;
+    }
+    if (std::chrono::duration<double>(Clock::now() - begin).count() > limits.seconds) {
+        result.outOfTime = true;
+        return;
     }
 
     // Rule 5: the most fuel each kinematic tuple was searched with.
-    std::unordered_map<Kinematics, std::int16_t, BytesHash<Kinematics>> seen;
-    seen.reserve(1 << 20);
-    std::unordered_set<Tuple, BytesHash<Tuple>> exact;  // without rule 5, for its test
+    FlatTable<Kinematics, std::int16_t> seen(limits.memoryBytes);
+    FlatTable<Tuple, bool> exact(limits.memoryBytes);  // without rule 5, for its test
     std::vector<Frame> stack;
     Frame root{start, 0, 0, {}, 0};
     OrderOptions(root, line);
@@ -521,15 +627,25 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
     double vmax = CrossingVelocityLimit(result.score);
     reach.Target(vmax, true);
 
-    auto recordBest = [&](int option, long touchdownTick) {
+    auto recordBest = [&](int option, long touchdownTick, int score) {
         FlightSchedule schedule{level, height, {}};
         for (std::size_t i = 1; i < stack.size(); ++i) {
             if (stack[i].chosen != 0) schedule.presses.push_back({ButtonOf(stack[i].chosen), stack[i].tick});
         }
         if (option != 0) schedule.presses.push_back({ButtonOf(option), stack.back().tick + 1});
-        result.schedule = schedule;
+        result.schedule = std::move(schedule);
         result.touchdownTick = touchdownTick;
+        result.score = score;
+        result.landed = true;
     };
+
+    // The tables stay counted when memory is refused on the way.
+    struct CountStates {
+        LandingSearchResult& result;
+        const FlatTable<Kinematics, std::int16_t>& seen;
+        const FlatTable<Tuple, bool>& exact;
+        ~CountStates() { result.states = seen.Size() + exact.Size(); }
+    } countStates{result, seen, exact};
 
     std::uint64_t sinceClock = 0;
     while (!stack.empty()) {
@@ -552,26 +668,28 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         const Tuple& after = step.after;
         if (step.crossed) {
             if (step.landedScore > result.score) {
-                result.landed = true;
-                result.score = step.landedScore;
-                recordBest(option, tick + 1);
+                recordBest(option, tick + 1, step.landedScore);
                 vmax = CrossingVelocityLimit(result.score);
                 reach.Target(vmax, true);
-                if (result.score >= result.upperBound) break;
+                if (ReachedUpperBound(result)) break;
             }
             continue;
         }
-        if (CannotBeat(after, vmax, line) || reach.OutOfReach(after)) continue;
+        if (CannotBeat(after, vmax, line, limits) || reach.OutOfReach(after)) continue;
+        bool full = false;
         if (limits.mergeByFuel) {
-            const auto [it, added] = seen.try_emplace(WithoutFuel(after), after.fuel);
-            if (!added) {
-                if (after.fuel <= it->second) continue;
-                it->second = after.fuel;
+            const auto found = seen.TryEmplace(WithoutFuel(after), after.fuel);
+            full = found.value == nullptr;
+            if (!full && !found.added) {
+                if (after.fuel <= *found.value) continue;
+                *found.value = after.fuel;
             }
-        } else if (!exact.insert(after).second) {
-            continue;
+        } else {
+            const auto found = exact.TryEmplace(after, true);
+            full = found.value == nullptr;
+            if (!full && !found.added) continue;
         }
-        if (seen.size() + exact.size() >= limits.maxStates) {
+        if (full || seen.Size() + exact.Size() >= limits.maxStates) {
             result.outOfMemory = true;
             break;
         }
@@ -580,8 +698,23 @@ LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits
         stack.push_back(child);
     }
 
-    result.states = seen.size() + exact.size();
     result.proven = !result.outOfTime && !result.outOfMemory;
+}
+
+}  // namespace
+
+LandingSearchResult SearchBestLanding(int level, int height, LandingSearchLimits limits) {
+    const auto begin = Clock::now();
+    LandingSearchResult result;
+    try {
+        Search(level, height, limits, begin, result);
+    } catch (const std::bad_alloc&) {
+        // Under a tighter limit than the budget (ulimit -v): the best landing
+        // found so far is whole, since each is stored in one step at the end.
+        result.outOfMemory = true;
+        result.memoryRefused = true;
+        result.proven = false;
+    }
     result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
     return result;
 }

@@ -18,7 +18,8 @@ struct LandingSearchResult {
     // or the best score reached what the play area's float grid allows.
     bool proven = false;
     bool outOfTime = false;
-    bool outOfMemory = false;
+    bool outOfMemory = false;  // the state table full, or memory refused
+    bool memoryRefused = false;  // by the system, before the table was full
     int upperBound = 0;  // no landing at this height can score more
     double seconds = 0;
     std::uint64_t states = 0;  // distinct states kept
@@ -26,11 +27,26 @@ struct LandingSearchResult {
 };
 
 struct LandingSearchLimits {
+    // Every stage of the search stops at this one limit.
     double seconds = 600;
-    std::uint64_t maxStates = 60'000'000;  // about 2 GB of states
-    // Rules 5 and 6 of landing_search.cpp; off only to test that they change nothing.
-    bool mergeByFuel = true;
-    bool reachBound = true;
+    // Bytes for the table of searched states (28 a slot, filled to between
+    // three eighths and nine tenths; while it doubles, the old and the new
+    // array together). The default holds about 15 million states, enough
+    // for every level at 406 px, and fits a 2 GB machine with the ~150 MB
+    // the rest of the search takes. When the table is full, or any
+    // allocation fails, the search stops with the best landing found.
+    std::uint64_t memoryBytes = 1'000'000'000;
+    std::uint64_t maxStates = UINT64_MAX;  // a count instead, the same on every machine
+    // The cuts of landing_search.cpp and its opening beam search: off only
+    // to test that they change no result.
+    bool fuelBound = true;      // rule 4: too fast for the fuel left
+    bool distanceBound = true;  // rule 4: too fast for the distance left
+    bool mergeByFuel = true;    // rule 5
+    bool reachBound = true;     // rule 6
+    bool beam = true;
+    // Fuel at the start, at most the level's tank; -1 for the level's own.
+    // Less makes every unit count, where the fuel cuts and merge matter.
+    int startFuel = -1;
 };
 
 // The most a flight can still descend (rule 6 in landing_search.cpp) on

@@ -3,7 +3,8 @@
 #   bash tools/run.sh play   install what is missing, build, start the game
 #   bash tools/run.sh test   install what is missing, build, run every test
 #                            (which also makes and checks the .deb), then
-#                            prove flights identical on i386 and arm64
+#                            prove flights identical on i386 and arm64 and
+#                            with LLVM's libc++
 #   bash tools/run.sh quick  build and run the fast tests only (the rules,
 #                            the tools and the window offscreen), for the
 #                            edit-build-test loop
@@ -27,6 +28,7 @@ test_packages=(
     python3 imagemagick
     desktop-file-utils appstream groff-base man-db dpkg-dev file lintian
     g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user googletest
+    clang libc++-dev libc++abi-dev locales
     at-spi2-core python3-pyatspi dbus
 )
 
@@ -62,7 +64,8 @@ case "${1:-}" in
         install_missing "${packages[@]}" "${test_packages[@]}"
         build_all
         ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-        # The same flights, to the last bit, on i386 and arm64 under qemu.
+        # The same flights, to the last bit, on i386 and arm64 under qemu and
+        # with libc++; the same best landings with libc++.
         bash tools/cross_check.sh "$build"
         ;;
     quick)
