@@ -100,15 +100,15 @@ The records themselves are saved.</translation>
     </message>
     <message>
         <source>初 級</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中 級</source>
-        <translation>Intermediate</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>上 級</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>月面モニター</source>
@@ -124,31 +124,31 @@ The records themselves are saved.</translation>
     </message>
     <message>
         <source>月面基地からのメッセージ</source>
-        <translation>Messages from the moon base</translation>
+        <translation>From the moon base</translation>
     </message>
     <message>
         <source>初  級</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中  級</source>
-        <translation>Intermediate</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>上  級</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
     <message>
         <source>初級</source>
-        <translation>Beginner</translation>
+        <translation>Easy</translation>
     </message>
     <message>
         <source>中級</source>
-        <translation>Intermediate</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>上級</source>
-        <translation>Advanced</translation>
+        <translation>Hard</translation>
     </message>
 </context>
 <context>
@@ -190,42 +190,42 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     </message>
     <message>
         <source>初級クラスの記録更新です。</source>
-        <translation>A new record at the Beginner level!</translation>
+        <translation>A new record at the Easy level!</translation>
     </message>
     <message>
         <source>中級クラスの記録更新です。</source>
-        <translation>A new record at the Intermediate level!</translation>
+        <translation>A new record at the Normal level!</translation>
     </message>
     <message>
         <source>上級クラスの記録更新です。</source>
-        <translation>A new record at the Advanced level!</translation>
+        <translation>A new record at the Hard level!</translation>
     </message>
 </context>
 <context>
     <name>Replays</name>
     <message>
         <source>▶ デモ 初級 (%1点)</source>
-        <translation>▶ Demo, Beginner (%1 points)</translation>
+        <translation>▶ Demo, Easy (%1 points)</translation>
     </message>
     <message>
         <source>▶ デモ 中級 (%1点)</source>
-        <translation>▶ Demo, Intermediate (%1 points)</translation>
+        <translation>▶ Demo, Normal (%1 points)</translation>
     </message>
     <message>
         <source>▶ デモ 上級 (%1点)</source>
-        <translation>▶ Demo, Advanced (%1 points)</translation>
+        <translation>▶ Demo, Hard (%1 points)</translation>
     </message>
     <message>
         <source>記録飛行 初級</source>
-        <translation>Record flight, Beginner</translation>
+        <translation>Record flight, Easy</translation>
     </message>
     <message>
         <source>記録飛行 中級</source>
-        <translation>Record flight, Intermediate</translation>
+        <translation>Record flight, Normal</translation>
     </message>
     <message>
         <source>記録飛行 上級</source>
-        <translation>Record flight, Advanced</translation>
+        <translation>Record flight, Hard</translation>
     </message>
     <message>
         <source>リプレイ</source>
@@ -249,15 +249,15 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     </message>
     <message>
         <source>▶ 記録飛行 初級</source>
-        <translation>▶ Record flight, Beginner</translation>
+        <translation>▶ Record flight, Easy</translation>
     </message>
     <message>
         <source>▶ 記録飛行 中級</source>
-        <translation>▶ Record flight, Intermediate</translation>
+        <translation>▶ Record flight, Normal</translation>
     </message>
     <message>
         <source>▶ 記録飛行 上級</source>
-        <translation>▶ Record flight, Advanced</translation>
+        <translation>▶ Record flight, Hard</translation>
     </message>
     <message>
         <source>この画面の高さに合うデモ飛行はありません。</source>
