@@ -104,7 +104,7 @@ The records themselves are saved.</translation>
     </message>
     <message>
         <source>中 級</source>
-        <translation>Normal</translation>
+        <translation>Middle</translation>
     </message>
     <message>
         <source>上 級</source>
@@ -132,7 +132,7 @@ The records themselves are saved.</translation>
     </message>
     <message>
         <source>中  級</source>
-        <translation>Normal</translation>
+        <translation>Middle</translation>
     </message>
     <message>
         <source>上  級</source>
@@ -144,7 +144,7 @@ The records themselves are saved.</translation>
     </message>
     <message>
         <source>中級</source>
-        <translation>Normal</translation>
+        <translation>Middle</translation>
     </message>
     <message>
         <source>上級</source>
@@ -190,15 +190,15 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     </message>
     <message>
         <source>初級クラスの記録更新です。</source>
-        <translation>A new record at the Easy level!</translation>
+        <translation>New record, Easy level!</translation>
     </message>
     <message>
         <source>中級クラスの記録更新です。</source>
-        <translation>A new record at the Normal level!</translation>
+        <translation>New record, Middle level!</translation>
     </message>
     <message>
         <source>上級クラスの記録更新です。</source>
-        <translation>A new record at the Hard level!</translation>
+        <translation>New record, Hard level!</translation>
     </message>
 </context>
 <context>
@@ -209,7 +209,7 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     </message>
     <message>
         <source>▶ デモ 中級 (%1点)</source>
-        <translation>▶ Demo, Normal (%1 points)</translation>
+        <translation>▶ Demo, Middle (%1 points)</translation>
     </message>
     <message>
         <source>▶ デモ 上級 (%1点)</source>
@@ -221,7 +221,7 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     </message>
     <message>
         <source>記録飛行 中級</source>
-        <translation>Record flight, Normal</translation>
+        <translation>Record flight, Middle</translation>
     </message>
     <message>
         <source>記録飛行 上級</source>
@@ -253,7 +253,7 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     </message>
     <message>
         <source>▶ 記録飛行 中級</source>
-        <translation>▶ Record flight, Normal</translation>
+        <translation>▶ Record flight, Middle</translation>
     </message>
     <message>
         <source>▶ 記録飛行 上級</source>

@@ -38,8 +38,10 @@ QString FromKey(const QVariant& key) {
 
 }  // namespace
 
-Language LanguageOfDesktop() {
-    for (const QString& name : QLocale::system().uiLanguages()) {
+Language LanguageOfDesktop() { return LanguageFor(QLocale::system().uiLanguages()); }
+
+Language LanguageFor(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
         if (name == QLatin1String("C") || name.startsWith(QLatin1String("ja"))) return Language::Japanese;
         if (name.startsWith(QLatin1String("en"))) return Language::English;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "flight/text.h"
 
@@ -22,6 +23,9 @@ enum class Language { Japanese, English };
 // The language of the desktop's UI languages: Japanese for Japanese and for
 // the C/POSIX locale (the original as it was), English for anything else.
 Language LanguageOfDesktop();
+// The same for a list of UI languages as QLocale::uiLanguages gives them,
+// most wanted first.
+Language LanguageFor(const QStringList& uiLanguages);
 
 // Installs the game's catalogue and Qt's own (the boxes' buttons) for the
 // language, replacing those of the language before; widgets then receive
