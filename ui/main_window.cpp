@@ -211,6 +211,7 @@ void MainWindow::ShowSoundSwitch() {
 void MainWindow::AddLanguageMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("言語 / Language"));
     menu->setObjectName(QStringLiteral("languageMenu"));
+    menu->setAccessibleName(menu->title());
     auto* group = new QActionGroup(menu);
     const struct {
         Language language;
