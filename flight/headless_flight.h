@@ -30,7 +30,7 @@ public:
 
 private:
     struct SilentMessages : MessageBoxes {
-        MessageAnswer ShowMessage(const std::u16string&, MessageIcon, MessageButtons buttons) override {
+        MessageAnswer ShowMessage(const Text&, MessageIcon, MessageButtons buttons) override {
             return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
         }
     };

@@ -3,7 +3,7 @@
 // events (timer ticks included) while it is open.
 #pragma once
 
-#include <string>
+#include "flight/text.h"
 
 namespace vesk {
 
@@ -11,12 +11,12 @@ enum class MessageIcon { Information, Exclamation, Critical };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 
-// The title is the game's caption. Line breaks inside text are CR LF.
+// The title is the game's caption. Line breaks inside text are CR LF. The
+// front end shows the text in the player's language.
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual MessageAnswer ShowMessage(const std::u16string& text, MessageIcon icon,
-                                      MessageButtons buttons) = 0;
+    virtual MessageAnswer ShowMessage(const Text& text, MessageIcon icon, MessageButtons buttons) = 0;
 };
 
 }  // namespace vesk

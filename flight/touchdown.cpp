@@ -8,8 +8,6 @@ namespace vesk {
 
 namespace {
 
-const std::u16string kCrLf = u"\r\n";
-
 // Clears the flag on every way out, so a flight is judged exactly once and
 // the next one is judged too.
 class JudgingScope {
@@ -61,14 +59,14 @@ void FlightController::Touchdown() {
         view_.SetWreckVisible(true);
         view_.SetLanderVisible(false);
 
-        const std::u16string speedLine = report.Unmeasurable
-                                             ? u"着陸速度は計測不能です。"
-                                             : u"着陸速度は" + NumberText(shownSpeed) + u"です。";
-        messages_.ShowMessage(u"着陸失敗です" + kCrLf + speedLine + kCrLf + u"(着陸速度は20未満です。)",
-                              MessageIcon::Exclamation, MessageButtons::Ok);
+        const Text crash = report.Unmeasurable
+                               ? Text(VESK_TEXT("Flight", "着陸失敗です\r\n着陸速度は計測不能です。\r\n(着陸速度は20未満です。)"))
+                               : Text(VESK_TEXT("Flight", "着陸失敗です\r\n着陸速度は%1です。\r\n(着陸速度は20未満です。)"),
+                                      {NumberText(shownSpeed)});
+        messages_.ShowMessage(crash, MessageIcon::Exclamation, MessageButtons::Ok);
     } else {
         report.ShownSpeed = shownSpeed;
-        messages_.ShowMessage(u"着陸成功です" + kCrLf + u"着陸速度は" + NumberText(shownSpeed) + u"です。",
+        messages_.ShowMessage(Text(VESK_TEXT("Flight", "着陸成功です\r\n着陸速度は%1です。"), {NumberText(shownSpeed)}),
                               MessageIcon::Information, MessageButtons::Ok);
 
         const float score = 100 - s.Speed * 100 / s.SafeSpeed;

@@ -1,52 +1,19 @@
 #include "platform/sound_switch.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
-
-#include "platform/file_replacement.h"
+#include "platform/preferences.h"
 
 namespace vesk {
-namespace {
 
-// The whole file when the voice is off. Any other content, a damaged or
-// foreign file included, reads as on.
-constexpr char kVoiceOff[] = "sound=off";
-constexpr char kVoiceOn[] = "sound=on";
-constexpr qint64 kLongestSensibleFile = 4096;
-
-bool ReadVoiceOff(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray content = file.read(kLongestSensibleFile + 1);
-    if (content.size() > kLongestSensibleFile) return false;
-    for (const QByteArray& line : content.split('\n')) {
-        if (line.trimmed() == kVoiceOff) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
+// The voice is off only while the file says so; any other content, a
+// damaged or foreign file included, reads as on.
 SoundSwitch::SoundSwitch(SoundPlayer& player, QString preferencesFile)
-    : player_(player), file_(std::move(preferencesFile)), on_(!ReadVoiceOff(file_)) {}
+    : player_(player), file_(std::move(preferencesFile)), on_(ReadPreference(file_, "sound") != "off") {}
 
-QString SoundSwitch::DefaultPreferencesFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/vesk/preferences.ini");
-}
+QString SoundSwitch::DefaultPreferencesFile() { return vesk::DefaultPreferencesFile(); }
 
 bool SoundSwitch::SetOn(bool on) {
     on_ = on;
-    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
-    // Through the records' checked replacement, not QSaveFile (see there):
-    // a short file on a full disk would read as on.
-    const QByteArray bytes = QByteArray(on ? kVoiceOn : kVoiceOff) + '\n';
-    return ReplaceFile(file_, bytes, false, [&bytes](const QString& written) {
-        QFile file(written);
-        return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-    }).done;
+    return WritePreference(file_, "sound", on ? "on" : "off");
 }
 
 void SoundSwitch::Play(const std::u16string& path) {

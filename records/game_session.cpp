@@ -7,19 +7,20 @@ namespace vesk {
 
 namespace {
 
-const std::u16string kTableRefused = u"レジストリが不正です。";
-const std::u16string kExitPrompt = u"ザンテオゲームを終了します。";
+const TextSource kTableRefused = VESK_TEXT("Records", "レジストリが不正です。");
+const TextSource kExitPrompt = VESK_TEXT("Records", "ザンテオゲームを終了します。");
 // Saving failed: ask whether to leave anyway; No keeps the records in memory
 // so the exit can be tried again.
-const std::u16string kSaveFailed = u"記録を保存できませんでした。\r\n保存せずに終了しますか？";
+const TextSource kSaveFailed = VESK_TEXT("Records", "記録を保存できませんでした。\r\n保存せずに終了しますか？");
 // A records file that is there but cannot be read: play on without it, and
 // keep it rather than write over it.
-std::u16string NotReadText(const std::u16string& where) {
-    return u"記録のファイルを読み込めませんでした。\r\n" + where +
-           u"\r\n記録なしで続けます。このファイルは、終了するときに名前を変えて残します。";
+Text NotReadText(const std::u16string& where) {
+    return Text(VESK_TEXT("Records", "記録のファイルを読み込めませんでした。\r\n%1\r\n"
+                                     "記録なしで続けます。このファイルは、終了するときに名前を変えて残します。"),
+                {where});
 }
-std::u16string KeptAsideText(const std::u16string& where) {
-    return u"読み込めなかった記録のファイルは、次の名前で残しました。\r\n" + where;
+Text KeptAsideText(const std::u16string& where) {
+    return Text(VESK_TEXT("Records", "読み込めなかった記録のファイルは、次の名前で残しました。\r\n%1"), {where});
 }
 
 }  // namespace

@@ -4,12 +4,12 @@
 
 namespace vesk {
 
-std::u16string NewRecordCongratulation(int level) {
+Text NewRecordCongratulation(int level) {
     switch (level) {
-        case kBeginner: return u"初級クラスの記録更新です。";
-        case kIntermediate: return u"中級クラスの記録更新です。";
-        case kAdvanced: return u"上級クラスの記録更新です。";
-        default: return {};
+        case kBeginner: return VESK_TEXT("Records", "初級クラスの記録更新です。");
+        case kIntermediate: return VESK_TEXT("Records", "中級クラスの記録更新です。");
+        case kAdvanced: return VESK_TEXT("Records", "上級クラスの記録更新です。");
+        default: return Text(u"");
     }
 }
 

@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "flight/text.h"
+
 namespace vesk {
 
 class RecordNamePrompt {
 public:
     virtual ~RecordNamePrompt() = default;
-    virtual std::u16string AskRecordName(const std::u16string& congratulation,
-                                         const std::u16string& scoreText) = 0;
+    virtual std::u16string AskRecordName(const Text& congratulation, const std::u16string& scoreText) = 0;
 };
 
 }  // namespace vesk

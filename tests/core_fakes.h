@@ -25,8 +25,8 @@ struct FakeMessages : MessageBoxes {
     std::vector<MessageAnswer> answers;  // given in turn; Yes/Ok once they run out
     std::function<void()> whileOpen;     // runs as if inside the box's event loop
 
-    MessageAnswer ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) override {
-        shown.push_back({text, icon, buttons});
+    MessageAnswer ShowMessage(const Text& text, MessageIcon icon, MessageButtons buttons) override {
+        shown.push_back({Original(text), icon, buttons});
         if (whileOpen) whileOpen();
         if (!answers.empty()) {
             const MessageAnswer answer = answers.front();
@@ -42,8 +42,8 @@ struct FakeNamePrompt : RecordNamePrompt {
     std::vector<std::pair<std::u16string, std::u16string>> asked;  // congratulation, score text
     std::function<void()> whileOpen;
 
-    std::u16string AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) override {
-        asked.emplace_back(congratulation, scoreText);
+    std::u16string AskRecordName(const Text& congratulation, const std::u16string& scoreText) override {
+        asked.emplace_back(Original(congratulation), scoreText);
         if (whileOpen) whileOpen();
         return typed;
     }

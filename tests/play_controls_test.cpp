@@ -49,10 +49,10 @@ using testing::FakeStore;
 class QuickWindow : public MainWindow {
 public:
     using MainWindow::MainWindow;
-    MessageAnswer ShowMessage(const std::u16string&, MessageIcon, MessageButtons buttons) override {
+    MessageAnswer ShowMessage(const Text&, MessageIcon, MessageButtons buttons) override {
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
     }
-    std::u16string AskRecordName(const std::u16string&, const std::u16string&) override { return u"KEYS"; }
+    std::u16string AskRecordName(const Text&, const std::u16string&) override { return u"KEYS"; }
 };
 
 // One key event the way the window system delivers it to the active window.

@@ -57,7 +57,8 @@ std::u16string Unescaped(const char* utf8) {
 }
 
 struct PrintedBoxes : MessageBoxes {
-    MessageAnswer ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) override {
+    MessageAnswer ShowMessage(const Text& message, MessageIcon icon, MessageButtons buttons) override {
+        const std::u16string text = Original(message);
         const char* iconName = icon == MessageIcon::Information ? "information"
                                : icon == MessageIcon::Exclamation ? "exclamation"
                                                                   : "critical";

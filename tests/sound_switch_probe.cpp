@@ -23,10 +23,10 @@ namespace {
 class Window : public vesk::MainWindow {
 public:
     using MainWindow::MainWindow;
-    vesk::MessageAnswer ShowMessage(const std::u16string&, vesk::MessageIcon, vesk::MessageButtons buttons) override {
+    vesk::MessageAnswer ShowMessage(const vesk::Text&, vesk::MessageIcon, vesk::MessageButtons buttons) override {
         return buttons == vesk::MessageButtons::Ok ? vesk::MessageAnswer::Ok : vesk::MessageAnswer::Yes;
     }
-    std::u16string AskRecordName(const std::u16string&, const std::u16string&) override { return u"PROBE"; }
+    std::u16string AskRecordName(const vesk::Text&, const std::u16string&) override { return u"PROBE"; }
 };
 
 bool ModuleLoaded() {

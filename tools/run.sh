@@ -16,7 +16,7 @@ build=build
 # What the build and the game need.
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
     libgtest-dev
     xvfb xauth

@@ -1,11 +1,14 @@
 #include "ui/high_score_row.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 
+#include "ui/translation.h"
+
 namespace vesk {
 
-HighScoreRow::HighScoreRow(const QString& levelName, QWidget* parent) : QWidget(parent), levelName_(levelName) {}
+HighScoreRow::HighScoreRow(TextSource levelName, QWidget* parent) : QWidget(parent), levelName_(levelName) {}
 
 void HighScoreRow::SetLabels(QLabel* name, QLabel* score) {
     nameLabel_ = name;
@@ -18,9 +21,19 @@ void HighScoreRow::Show(const QString& name, const QString& score) {
     const int room = nameLabel_->contentsRect().width();
     nameLabel_->setText(nameLabel_->fontMetrics().elidedText(name, Qt::ElideRight, room));
     scoreLabel_->setText(score);
-    const QString line = levelName_ + QStringLiteral(" Name ") + name + QStringLiteral(" Score ") + score;
+    score_ = score;
+    ShowLine();
+}
+
+void HighScoreRow::ShowLine() {
+    const QString line = Tr(levelName_) + QStringLiteral(" Name ") + name_ + QStringLiteral(" Score ") + score_;
     setToolTip(line);
     setAccessibleName(line);
+}
+
+void HighScoreRow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowLine();
 }
 
 }  // namespace vesk

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "flight/text.h"
+
 class QLabel;
 
 namespace vesk {
@@ -14,7 +16,7 @@ namespace vesk {
 class HighScoreRow : public QWidget {
 public:
     // levelName: the level as it is read out, e.g. "初級".
-    HighScoreRow(const QString& levelName, QWidget* parent = nullptr);
+    HighScoreRow(TextSource levelName, QWidget* parent = nullptr);
 
     // The labels are the row's children, placed by the layout.
     void SetLabels(QLabel* name, QLabel* score);
@@ -23,8 +25,14 @@ public:
 
     const QString& Name() const { return name_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
-    QString levelName_;
+    void ShowLine();
+
+    TextSource levelName_;
+    QString score_;
     QString name_;
     QLabel* nameLabel_ = nullptr;
     QLabel* scoreLabel_ = nullptr;

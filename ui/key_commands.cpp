@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "ui/play_area.h"
 #include "ui/replay_controller.h"
+#include "ui/translation.h"
 
 namespace vesk {
 
@@ -73,26 +74,28 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
         keys.BindHeld(
             key, [w] { w->EngineCommand(EngineButton::On); }, [w] { w->EngineCommand(EngineButton::Off); });
     }
-    controls.engine[0]->setToolTip(QStringLiteral("点火: Space か ↑ を押している間"));
-    controls.engine[1]->setToolTip(QStringLiteral("停止: Space か ↑ を離す"));
+    SetToolTip(controls.engine[0], VESK_TEXT("MainWindow", "点火: Space か ↑ を押している間"));
+    SetToolTip(controls.engine[1], VESK_TEXT("MainWindow", "停止: Space か ↑ を離す"));
 
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) keys.Bind(key, [w] { w->StartCommand(); });
-    controls.start->setToolTip(QStringLiteral("スタート: Enter"));
+    SetToolTip(controls.start, VESK_TEXT("MainWindow", "スタート: Enter"));
 
     const Qt::Key digits[kLevelCount] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
+    const TextSource tips[kLevelCount] = {VESK_TEXT("MainWindow", "キー 1"), VESK_TEXT("MainWindow", "キー 2"),
+                                          VESK_TEXT("MainWindow", "キー 3")};
     for (int level = 0; level < kLevelCount; ++level) {
         keys.Bind(digits[level], [w, level] { w->LevelCommand(level); });
-        controls.levels[level]->setToolTip(QStringLiteral("キー %1").arg(level + 1));
+        SetToolTip(controls.levels[level], tips[level]);
     }
 
     keys.Bind(Qt::Key_F1, [w] { w->AboutCommand(); });
-    window.InfoAction()->setToolTip(QStringLiteral("情報: F1"));
+    SetToolTip(window.InfoAction(), VESK_TEXT("MainWindow", "情報: F1"));
 
     keys.Bind(Qt::Key_P, [w] { w->PauseCommand(); });
-    controls.playArea->setToolTip(QStringLiteral("P で一時停止・再開"));
+    SetToolTip(controls.playArea, VESK_TEXT("MainWindow", "P で一時停止・再開"));
 
     keys.Bind(Qt::Key_M, [w] { w->SoundCommand(); });
-    window.SoundAction()->setToolTip(QStringLiteral("音声のオン・オフ: M"));
+    SetToolTip(window.SoundAction(), VESK_TEXT("MainWindow", "音声のオン・オフ: M"));
 
     keys.Bind(Qt::Key_R, [w] { w->Replays().ReplayLastFlight(); });
     keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });

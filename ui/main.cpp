@@ -1,10 +1,7 @@
 // VESK: land on the moon. main only checks for a display, starts up the
 // records and the single-instance guard, and runs the window.
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QList>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,7 +10,9 @@
 #include "ui/main_window.h"
 #include "platform/qt_settings_store.h"
 #include "platform/deferred_sound_player.h"
+#include "platform/preferences.h"
 #include "platform/program_files.h"
+#include "ui/translation.h"
 
 namespace {
 
@@ -57,12 +56,11 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& held : heldMessages) previousHandler(held.type, QMessageLogContext(), held.text);
 
-    // Qt's own texts (the Yes and No buttons) in the desktop's language.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTexts);
-    }
+    // The player's choice from the menu, else the desktop's language.
+    const QByteArray chosen = vesk::ReadPreference(vesk::DefaultPreferencesFile(), "language");
+    vesk::UseLanguage(chosen == "en"   ? vesk::Language::English
+                      : chosen == "ja" ? vesk::Language::Japanese
+                                       : vesk::LanguageOfDesktop());
 
     QApplication::setStyle(new vesk::MenuBarStyle);
 

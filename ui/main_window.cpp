@@ -1,11 +1,13 @@
 #include "ui/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -23,7 +25,9 @@
 #include "platform/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
 #include "platform/sound_switch.h"
+#include "platform/preferences.h"
 #include "ui/status_box.h"
+#include "ui/translation.h"
 #include "ui/twips_layout.h"
 
 namespace vesk {
@@ -32,7 +36,7 @@ namespace {
 
 constexpr int kFlightTimerMs = 100;
 
-const QString kPausedNotice = QStringLiteral("一時停止 — P で再開");
+const TextSource kPausedNotice = VESK_TEXT("MainWindow", "一時停止 — P で再開");
 
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
 
@@ -89,7 +93,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     // the kana and kanji, already loaded for the level buttons, rather than
     // a fallback hunt through every installed font.
     menuBar()->setFont(LayoutFont(kPGothicFamily, 9));
-    infoAction_ = menuBar()->addAction(QStringLiteral("情報"));
+    infoAction_ = SetText(menuBar()->addAction(QString()), VESK_TEXT("MainWindow", "情報"));
     infoAction_->setObjectName(QStringLiteral("info"));
     connect(infoAction_, &QAction::triggered, this, &MainWindow::AboutCommand);
     // The voice's switch: checked while the voice is on. A menu bar draws no
@@ -117,6 +121,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     const MainWindowControls& controls = face_->Controls();
     replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
                                                  std::make_unique<QtRecordFlightsFile>());
+    AddLanguageMenu();
     connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
     connect(controls.engine[0], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::On); });
     connect(controls.engine[1], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::Off); });
@@ -198,16 +203,50 @@ void MainWindow::QuitCommand() { close(); }
 bool MainWindow::SoundOn() const { return sound_->IsOn(); }
 
 void MainWindow::ShowSoundSwitch() {
-    soundAction_->setText(sound_->IsOn() ? QStringLiteral("音声: ON") : QStringLiteral("音声: OFF"));
+    soundAction_->setText(sound_->IsOn() ? Tr(VESK_TEXT("MainWindow", "音声: ON")) : Tr(VESK_TEXT("MainWindow", "音声: OFF")));
+}
+
+// Each language under its own name, so a player who cannot read the one on
+// screen still finds theirs; the menu's title is in both.
+void MainWindow::AddLanguageMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("言語 / Language"));
+    menu->setObjectName(QStringLiteral("languageMenu"));
+    menu->setAccessibleName(menu->title());
+    auto* group = new QActionGroup(menu);
+    const struct {
+        Language language;
+        QString name;
+        const char* objectName;
+    } languages[] = {{Language::Japanese, QStringLiteral("日本語"), "japanese"},
+                     {Language::English, QStringLiteral("English"), "english"}};
+    for (const auto& entry : languages) {
+        QAction* action = menu->addAction(entry.name);
+        action->setObjectName(QString::fromLatin1(entry.objectName));
+        action->setCheckable(true);
+        action->setChecked(CurrentLanguage() == entry.language);
+        group->addAction(action);
+        const Language language = entry.language;
+        connect(action, &QAction::triggered, this, [this, language] { LanguageCommand(language); });
+    }
+}
+
+void MainWindow::LanguageCommand(Language language) {
+    UseLanguage(language);
+    WritePreference(SoundSwitch::DefaultPreferencesFile(), "language",
+                    language == Language::English ? "en" : "ja");
 }
 
 void MainWindow::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    PlayArea* area = Controls().playArea;
-    area->SetNotice(paused ? kPausedNotice : QString());
-    area->setAccessibleDescription(area->Notice());
+    ShowPauseNotice();
     UpdateTimer();
+}
+
+void MainWindow::ShowPauseNotice() {
+    PlayArea* area = Controls().playArea;
+    area->SetNotice(paused_ ? Tr(kPausedNotice) : QString());
+    area->setAccessibleDescription(area->Notice());
 }
 
 void MainWindow::UpdateTimer() {
@@ -221,6 +260,16 @@ void MainWindow::UpdateTimer() {
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate(this);
+        if (replay_) replay_->Retranslate();
+        ShowSoundSwitch();
+        ShowPauseNotice();
+        for (QAction* action : menuBar()->findChildren<QAction*>()) {
+            if (action->objectName() == QLatin1String("japanese")) action->setChecked(CurrentLanguage() == Language::Japanese);
+            if (action->objectName() == QLatin1String("english")) action->setChecked(CurrentLanguage() == Language::English);
+        }
+    }
     if (event->type() == QEvent::WindowStateChange && isMinimized() && Flight().State().Started != 0) {
         SetPaused(true);
     }
@@ -236,7 +285,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         // Beside the records, never instead of them: the records are saved
         // by now, and a lost record flight costs only its check mark.
         if (!replay_->SaveRecordFlights()) {
-            ShowMessage(u"記録飛行のリプレイを保存できませんでした。\r\n記録そのものは保存してあります。",
+            ShowMessage(VESK_TEXT("MainWindow", "記録飛行のリプレイを保存できませんでした。\r\n記録そのものは保存してあります。"),
                         MessageIcon::Information, MessageButtons::Ok);
         }
         timer_->stop();
@@ -246,9 +295,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) {
+MessageAnswer MainWindow::ShowMessage(const Text& text, MessageIcon icon, MessageButtons buttons) {
     FlightPause pause(*this);
-    QString shown = QString::fromStdU16String(text);
+    QString shown = Translated(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const bool yesNo = buttons == MessageButtons::YesNo;
     QMessageBox box(ToQIcon(icon), QStringLiteral("VESK"), shown,
@@ -259,9 +308,9 @@ MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon ic
     return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-std::u16string MainWindow::AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) {
+std::u16string MainWindow::AskRecordName(const Text& congratulation, const std::u16string& scoreText) {
     FlightPause pause(*this);
-    NewRecordDialog dialog(QString::fromStdU16String(congratulation), QString::fromStdU16String(scoreText), this);
+    NewRecordDialog dialog(Translated(congratulation), QString::fromStdU16String(scoreText), this);
     dialog.exec();  // however it closed, the name typed is the answer
     return dialog.Name().toStdU16String();
 }

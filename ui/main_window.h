@@ -19,6 +19,7 @@
 #include "records/record_name_prompt.h"
 #include "records/settings_store.h"
 #include "ui/main_window_face.h"
+#include "ui/translation.h"
 
 class QAction;
 class QTimer;
@@ -58,6 +59,8 @@ public:
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
     void QuitCommand();   // asks, as the close box does
+    // Switches the game's language at once and remembers it.
+    void LanguageCommand(Language language);
 
     bool IsPaused() const { return paused_; }
     bool SoundOn() const;
@@ -97,10 +100,10 @@ public:
 
     // MessageBoxes: a modal QMessageBox titled "VESK". Virtual through the
     // interface, so a test can stand in for the player.
-    MessageAnswer ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) override;
+    MessageAnswer ShowMessage(const Text& text, MessageIcon icon, MessageButtons buttons) override;
 
     // RecordNamePrompt: the new-record dialog, modal.
-    std::u16string AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) override;
+    std::u16string AskRecordName(const Text& congratulation, const std::u16string& scoreText) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -114,7 +117,9 @@ private:
 
     SessionPlatform Session();
     void SetPaused(bool paused);
+    void ShowPauseNotice();
     void ShowSoundSwitch();
+    void AddLanguageMenu();
     // The timer runs while the flight wants it, unless the game is paused or
     // a box unrelated to the flight is open.
     void UpdateTimer();

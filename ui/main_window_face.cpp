@@ -14,6 +14,7 @@
 #include "ui/high_score_row.h"
 #include "ui/play_area.h"
 #include "ui/status_box.h"
+#include "ui/translation.h"
 #include "ui/twips_layout.h"
 
 namespace vesk {
@@ -36,14 +37,14 @@ QPushButton* AddButton(QWidget* parent, const QString& objectName, QRect geometr
 void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     const QFont minchoSmall = LayoutFont(kMinchoFamily, 9);
 
-    AddLabel(face, QStringLiteral("Label2"), TwipsRect(0, 48, 4152, 312),
-             QStringLiteral("ザンテオゲーム (Ver 1.00)"), LayoutFont(kMinchoFamily, 12, true),
-             {QColor(0x80, 0xFF, 0x80), {}, true, false});
+    SetText(AddLabel(face, QStringLiteral("Label2"), TwipsRect(0, 48, 4152, 312), QString(),
+                     LayoutFont(kMinchoFamily, 12, true), {QColor(0x80, 0xFF, 0x80), {}, true, false}),
+            VESK_TEXT("MainWindow", "ザンテオゲーム (Ver 1.00)"));
 
     controls.playArea = new PlayArea(face);
     controls.playArea->setObjectName(QStringLiteral("Picture1"));
     controls.playArea->setGeometry(TwipsRect(48, 384, 4092, 4872));
-    controls.playArea->setAccessibleName(QStringLiteral("飛行画面"));
+    SetAccessibleName(controls.playArea, VESK_TEXT("MainWindow", "飛行画面"));
 
     auto* planet = new ArtImage(QStringLiteral("planet.svg"), face);
     planet->setObjectName(QStringLiteral("Image4"));
@@ -51,8 +52,9 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
 
     controls.engine[0] = AddButton(face, Name("Command2", 0), TwipsRect(768, 5328, 732, 312), QStringLiteral("ON"));
     controls.engine[1] = AddButton(face, Name("Command2", 1), TwipsRect(1824, 5328, 732, 312), QStringLiteral("OFF"));
-    AddLabel(face, Name("Label1", 2), TwipsRect(864, 5712, 1752, 192), QStringLiteral("ロケット推進装置"), minchoSmall,
-             {kFaceColour, {}, true, false});
+    SetText(AddLabel(face, Name("Label1", 2), TwipsRect(864, 5712, 1752, 192), QString(), minchoSmall,
+                     {kFaceColour, {}, true, false}),
+            VESK_TEXT("MainWindow", "ロケット推進装置"));
     controls.start = AddButton(face, QStringLiteral("Command1"), TwipsRect(2928, 5328, 972, 456), QStringLiteral("START"));
 }
 
@@ -63,9 +65,11 @@ GroupFrame* AddLevelSelector(QWidget* face, MainWindowControls& controls) {
 
     controls.levelGroup = new QButtonGroup(frame);
     const QFont font = LayoutFont(kPGothicFamily, 10.8);
-    const QString captions[kLevelCount] = {QStringLiteral("初 級"), QStringLiteral("中 級"), QStringLiteral("上 級")};
+    const TextSource captions[kLevelCount] = {VESK_TEXT("MainWindow", "初 級"), VESK_TEXT("MainWindow", "中 級"),
+                                              VESK_TEXT("MainWindow", "上 級")};
     for (int level = 0; level < kLevelCount; ++level) {
-        auto* option = new QRadioButton(captions[level], frame);
+        auto* option = new QRadioButton(frame);
+        SetText(option, captions[level]);
         option->setObjectName(Name("SSOption1", level));
         option->setGeometry(TwipsRect(240, 240 + 420 * level, 972, 252));
         option->setFont(font);
@@ -85,9 +89,9 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
                                       QColor(0x40, 0x40, 0x40), face);
     controls.monitor->setObjectName(QStringLiteral("SSPanel2"));
     controls.monitor->setGeometry(TwipsRect(4320, 1620, 1392, 1212));
-    controls.monitor->setAccessibleName(QStringLiteral("月面モニター"));
-    AddLabel(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QStringLiteral("月面モニター"), minchoSmall,
-             caption);
+    SetAccessibleName(controls.monitor, VESK_TEXT("MainWindow", "月面モニター"));
+    SetText(AddLabel(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QString(), minchoSmall, caption),
+            VESK_TEXT("MainWindow", "月面モニター"));
 
     AddLabel(face, Name("Label3", 0), TwipsRect(5160, 3264, 612, 252), QStringLiteral("100%"), serifSmall, caption);
     AddLabel(face, Name("Label3", 1), TwipsRect(5184, 3948, 492, 252), QStringLiteral("50%"), serifSmall, caption);
@@ -96,28 +100,29 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
                                         QColor(0x80, 0xFF, 0xFF), face);
     controls.fuelGauge->setObjectName(QStringLiteral("SSPanel1"));
     controls.fuelGauge->setGeometry(TwipsRect(4620, 3300, 492, 1512));
-    controls.fuelGauge->setAccessibleName(QStringLiteral("残りエネルギー"));
+    SetAccessibleName(controls.fuelGauge, VESK_TEXT("MainWindow", "残りエネルギー"));
 
     controls.speedGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0xFF, 0xFF, 0x80),
                                          QColor(0x00, 0xC0, 0xC0), face);
     controls.speedGauge->setObjectName(QStringLiteral("SSPanel3"));
     controls.speedGauge->setGeometry(TwipsRect(6240, 3300, 552, 1572));
-    controls.speedGauge->setAccessibleName(QStringLiteral("スピード"));
+    SetAccessibleName(controls.speedGauge, VESK_TEXT("MainWindow", "スピード"));
     AddLabel(face, Name("Label3", 3), TwipsRect(6900, 3264, 492, 252), QStringLiteral("Fast"), serifSmall, caption);
     AddLabel(face, Name("Label3", 4), TwipsRect(6912, 4668, 492, 252), QStringLiteral("Slow"), serifSmall, caption);
 
-    AddLabel(face, Name("Label1", 0), TwipsRect(4440, 4956, 1452, 192), QStringLiteral("残りエネルギー"), minchoSmall,
-             caption);
-    AddLabel(face, Name("Label1", 1), TwipsRect(6240, 4956, 912, 192), QStringLiteral("スピード"), minchoSmall,
-             caption);
+    SetText(AddLabel(face, Name("Label1", 0), TwipsRect(4440, 4956, 1452, 192), QString(), minchoSmall, caption),
+            VESK_TEXT("MainWindow", "残りエネルギー"));
+    SetText(AddLabel(face, Name("Label1", 1), TwipsRect(6240, 4956, 912, 192), QString(), minchoSmall, caption),
+            VESK_TEXT("MainWindow", "スピード"));
 
     controls.status = new StatusBox(QColor(0x00, 0xC0, 0x00), face);
     controls.status->setObjectName(QStringLiteral("Picture2"));
     controls.status->setGeometry(TwipsRect(5232, 5220, 1452, 348));
     controls.status->setFont(LayoutFont(kSerifFamily, 15));
-    controls.status->setAccessibleName(QStringLiteral("月面基地からのメッセージ"));
-    AddLabel(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QStringLiteral("月面基地からのメッセージ"),
-             LayoutFont(kMinchoFamily, 10.2), {QColor(0x80, 0xFF, 0xFF), {}, true, false});
+    SetAccessibleName(controls.status, VESK_TEXT("MainWindow", "月面基地からのメッセージ"));
+    SetText(AddLabel(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QString(),
+                     LayoutFont(kMinchoFamily, 10.2), {QColor(0x80, 0xFF, 0xFF), {}, true, false}),
+            VESK_TEXT("MainWindow", "月面基地からのメッセージ"));
 }
 
 void AddHighScores(QWidget* face, MainWindowControls& controls) {
@@ -128,18 +133,19 @@ void AddHighScores(QWidget* face, MainWindowControls& controls) {
     // The rows were placed by hand, a few twips apart from each other.
     struct Row {
         QRect caption, nameTag, name, scoreTag, score;
-        QString captionText;
+        TextSource captionText;
     };
     const Row rows[kLevelCount] = {
         {TwipsRect(6432, 384, 636, 204), TwipsRect(5856, 624, 612, 252), TwipsRect(6480, 624, 1032, 252),
-         TwipsRect(5880, 912, 612, 252), TwipsRect(6480, 912, 912, 252), QStringLiteral("初  級")},
+         TwipsRect(5880, 912, 612, 252), TwipsRect(6480, 912, 912, 252), VESK_TEXT("MainWindow", "初  級")},
         {TwipsRect(6432, 1320, 636, 216), TwipsRect(5880, 1500, 612, 252), TwipsRect(6480, 1500, 1032, 252),
-         TwipsRect(5904, 1800, 612, 252), TwipsRect(6480, 1800, 912, 252), QStringLiteral("中  級")},
+         TwipsRect(5904, 1800, 612, 252), TwipsRect(6480, 1800, 912, 252), VESK_TEXT("MainWindow", "中  級")},
         {TwipsRect(6480, 2220, 684, 204), TwipsRect(5880, 2460, 612, 252), TwipsRect(6480, 2460, 1032, 252),
-         TwipsRect(5892, 2760, 612, 252), TwipsRect(6480, 2760, 912, 252), QStringLiteral("上  級")},
+         TwipsRect(5892, 2760, 612, 252), TwipsRect(6480, 2760, 912, 252), VESK_TEXT("MainWindow", "上  級")},
     };
     const QFont mincho = LayoutFont(kMinchoFamily, 12);
-    const QString levelNames[kLevelCount] = {QStringLiteral("初級"), QStringLiteral("中級"), QStringLiteral("上級")};
+    const TextSource levelNames[kLevelCount] = {VESK_TEXT("MainWindow", "初級"), VESK_TEXT("MainWindow", "中級"),
+                                                VESK_TEXT("MainWindow", "上級")};
     for (int level = 0; level < kLevelCount; ++level) {
         const Row& row = rows[level];
         // The row's labels live in one widget, which a screen reader reads
@@ -149,8 +155,9 @@ void AddHighScores(QWidget* face, MainWindowControls& controls) {
         const QRect area = row.caption | row.nameTag | row.name | row.scoreTag | row.score;
         holder->setGeometry(area);
         const QPoint origin = -area.topLeft();
-        AddLabel(holder, Name("Label4", level), row.caption.translated(origin), row.captionText,
-                 LayoutFont(kMinchoFamily, 9), {kFaceColour, {}, false, false});
+        SetText(AddLabel(holder, Name("Label4", level), row.caption.translated(origin), QString(),
+                         LayoutFont(kMinchoFamily, 9), {kFaceColour, {}, false, false}),
+                row.captionText);
         AddLabel(holder, Name("Label5", level), row.nameTag.translated(origin), QStringLiteral("Name"), serif,
                  {QColor(0x80, 0xFF, 0x80), {}, false, false});
         controls.holderNames[level] = AddLabel(holder, Name("Label7", level), row.name.translated(origin), QString(),

@@ -7,6 +7,7 @@
 
 #include "records/new_record.h"
 #include "ui/art.h"
+#include "ui/translation.h"
 #include "ui/twips_layout.h"
 
 namespace vesk {
@@ -57,8 +58,9 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
              {QColor(0x80, 0xFF, 0xFF), {}, true, false});
     AddLabel(this, QStringLiteral("Label1_2"), TwipsRect(720, 1260, 855, 315), QStringLiteral("Name"), bigSerif,
              {green, {}, false, false});
-    AddLabel(this, QStringLiteral("Label2"), TwipsRect(480, 1740, 2955, 195),
-             QStringLiteral("入力文字は半角７文字以内です。"), LayoutFont(kMinchoFamily, 9.6), {});
+    SetText(AddLabel(this, QStringLiteral("Label2"), TwipsRect(480, 1740, 2955, 195), QString(),
+                     LayoutFont(kMinchoFamily, 9.6), {}),
+            VESK_TEXT("NewRecordDialog", "入力文字は半角７文字以内です。"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));

@@ -11,6 +11,7 @@
 
 #include "flight/demo_landings.h"
 #include "ui/play_area.h"
+#include "ui/translation.h"
 
 namespace vesk {
 
@@ -18,8 +19,11 @@ namespace {
 
 constexpr int kPressShownMs = 150;  // how long an autopilot press shows on its button
 
-const std::array<QString, kLevelCount> kLevelNames = {QStringLiteral("初級"), QStringLiteral("中級"),
-                                                      QStringLiteral("上級")};
+const std::array<TextSource, kLevelCount> kDemoBanners = {
+    VESK_TEXT("Replays", "▶ デモ 初級 (%1点)"), VESK_TEXT("Replays", "▶ デモ 中級 (%1点)"),
+    VESK_TEXT("Replays", "▶ デモ 上級 (%1点)")};
+const std::array<TextSource, kLevelCount> kRecordFlightNames = {
+    VESK_TEXT("Replays", "記録飛行 初級"), VESK_TEXT("Replays", "記録飛行 中級"), VESK_TEXT("Replays", "記録飛行 上級")};
 
 }  // namespace
 
@@ -33,19 +37,21 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
       player_(player),
       table_(table),
       book_(std::move(file), static_cast<int>(controls.playArea->height())) {
-    menu_ = window.menuBar()->addMenu(QStringLiteral("リプレイ"));
+    menu_ = window.menuBar()->addMenu(QString());
     menu_->setObjectName(QStringLiteral("replayMenu"));
-    menu_->setAccessibleName(QStringLiteral("リプレイ"));
+    SetText(menu_->menuAction(), VESK_TEXT("Replays", "リプレイ"));
+    SetAccessibleName(menu_, VESK_TEXT("Replays", "リプレイ"));
     // R and Esc come through the window's keys; the tab only shows R here.
-    lastAction_ = menu_->addAction(QStringLiteral("最後の飛行\tR"), this, &ReplayController::ReplayLastFlight);
+    lastAction_ = SetText(menu_->addAction(QString(), this, &ReplayController::ReplayLastFlight),
+                          VESK_TEXT("Replays", "最後の飛行\tR"));
     menu_->addSeparator();
     for (int level = 0; level < kLevelCount; ++level) {
         recordActions_[static_cast<std::size_t>(level)] =
-            menu_->addAction(QStringLiteral("記録飛行 ") + kLevelNames[static_cast<std::size_t>(level)], this,
-                             [this, level] { ReplayRecordFlight(level); });
+            SetText(menu_->addAction(QString(), this, [this, level] { ReplayRecordFlight(level); }),
+                    kRecordFlightNames[static_cast<std::size_t>(level)]);
     }
     menu_->addSeparator();
-    demoAction_ = menu_->addAction(QStringLiteral("デモ"), this, &ReplayController::ShowDemo);
+    demoAction_ = SetText(menu_->addAction(QString(), this, &ReplayController::ShowDemo), VESK_TEXT("Replays", "デモ"));
 
     banner_ = new QLabel(controls.playArea);
     banner_->setObjectName(QStringLiteral("replayBanner"));
@@ -57,8 +63,8 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
         QLabel* score = controls.holderScores[static_cast<std::size_t>(level)];
         auto* mark = new QLabel(QStringLiteral("✓"), score->parentWidget());
         mark->setObjectName(QStringLiteral("verifiedMark%1").arg(level));
-        mark->setToolTip(QStringLiteral("リプレイで確認済み"));
-        mark->setAccessibleName(QStringLiteral("リプレイで確認済み"));
+        SetToolTip(mark, VESK_TEXT("Replays", "リプレイで確認済み"));
+        SetAccessibleName(mark, VESK_TEXT("Replays", "リプレイで確認済み"));
         mark->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
         mark->setGeometry(score->geometry().right() + 3, score->geometry().top(), 16, score->geometry().height());
         mark->hide();
@@ -90,14 +96,16 @@ void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
 
 void ReplayController::ReplayLastFlight() {
     if (!last_) return;
-    Start(last_->schedule, last_->goodTickCount, ReplayKind::LastFlight, QStringLiteral("▶ リプレイ中 (R)"));
+    Start(last_->schedule, last_->goodTickCount, ReplayKind::LastFlight, VESK_TEXT("Replays", "▶ リプレイ中 (R)"));
 }
 
 void ReplayController::ReplayRecordFlight(int level) {
     const auto& schedule = book_.Flights().byLevel[static_cast<std::size_t>(level)];
     if (!schedule) return;
-    Start(*schedule, player_.State().GoodTickCount, ReplayKind::RecordFlight,
-          QStringLiteral("▶ 記録飛行 ") + kLevelNames[static_cast<std::size_t>(level)]);
+    const TextSource banners[kLevelCount] = {VESK_TEXT("Replays", "▶ 記録飛行 初級"),
+                                             VESK_TEXT("Replays", "▶ 記録飛行 中級"),
+                                             VESK_TEXT("Replays", "▶ 記録飛行 上級")};
+    Start(*schedule, player_.State().GoodTickCount, ReplayKind::RecordFlight, banners[level]);
 }
 
 void ReplayController::ShowDemo() {
@@ -107,12 +115,12 @@ void ReplayController::ShowDemo() {
     const DemoLanding* demo = IsLevel(level) ? FindDemoLanding(level, height) : nullptr;
     const ScheduleParse parsed = demo ? ParseScheduleText(demo->schedule) : ScheduleParse{};
     if (!parsed.schedule) {
-        platform_.messages.ShowMessage(u"この画面の高さに合うデモ飛行はありません。", MessageIcon::Information,
-                                       MessageButtons::Ok);
+        platform_.messages.ShowMessage(VESK_TEXT("Replays", "この画面の高さに合うデモ飛行はありません。"),
+                                       MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     Start(*parsed.schedule, player_.State().GoodTickCount, ReplayKind::Demo,
-          QStringLiteral("▶ デモ %1 (%2点)").arg(kLevelNames[static_cast<std::size_t>(level)]).arg(demo->score));
+          Text(kDemoBanners[static_cast<std::size_t>(level)], {QString::number(demo->score).toStdU16String()}));
 }
 
 void ReplayController::EndReplay() {
@@ -121,7 +129,7 @@ void ReplayController::EndReplay() {
 }
 
 void ReplayController::Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind,
-                             const QString& banner) {
+                             const Text& banner) {
     // A flight the player is flying is never cut short by a replay.
     if (player_.State().Started != 0 || ticking_) return;
     Finish();
@@ -137,8 +145,8 @@ void ReplayController::Start(const FlightSchedule& schedule, std::int16_t goodTi
     replayTicks_ = 0;
     replay_->StartFlight();
     FeedDuePresses();
-    banner_->setText(banner);
-    banner_->adjustSize();
+    bannerText_ = banner;
+    ShowBanner();
     banner_->show();
     banner_->raise();
 }
@@ -173,6 +181,13 @@ void ReplayController::Finish() {
     // The face shows the player's flight again, readied.
     player_.ResetFlight();
 }
+
+void ReplayController::ShowBanner() {
+    banner_->setText(Translated(bannerText_));
+    banner_->adjustSize();
+}
+
+void ReplayController::Retranslate() { ShowBanner(); }
 
 void ReplayController::ShowVerified() {
     for (int level = 0; level < kLevelCount; ++level) {

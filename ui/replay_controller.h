@@ -21,6 +21,7 @@
 #include "flight/landing_records.h"
 #include "flight/schedule_pilot.h"
 #include "flight/schedule_recorder.h"
+#include "flight/text.h"
 #include "records/high_score_table.h"
 #include "records/record_flight_book.h"
 #include "records/record_flights.h"
@@ -61,6 +62,8 @@ public:
     void EndReplay();
     // One tick of the window's timer while a replay flies.
     void Tick();
+    // After the language changed: the banner in the new one.
+    void Retranslate();
 
     bool Replaying() const { return pilot_.has_value(); }
     std::optional<ReplayKind> Kind() const { return kind_; }
@@ -79,7 +82,8 @@ public:
     const QLabel* VerifiedMark(int level) const { return marks_[static_cast<std::size_t>(level)]; }
 
 private:
-    void Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind, const QString& banner);
+    void Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind, const Text& banner);
+    void ShowBanner();
     void FeedDuePresses();
     void Finish();  // the replay's own end, or an interruption
     void ShowVerified();
@@ -106,6 +110,7 @@ private:
     QAction* demoAction_ = nullptr;
     std::array<QAction*, kLevelCount> recordActions_{};
     QLabel* banner_ = nullptr;
+    Text bannerText_{u""};
     std::array<QLabel*, kLevelCount> marks_{};
 };
 

@@ -43,10 +43,10 @@ struct NoOtherInstance : vesk::InstanceGuard {
 class ShotWindow : public vesk::MainWindow {
 public:
     using MainWindow::MainWindow;
-    vesk::MessageAnswer ShowMessage(const std::u16string&, vesk::MessageIcon, vesk::MessageButtons) override {
+    vesk::MessageAnswer ShowMessage(const vesk::Text&, vesk::MessageIcon, vesk::MessageButtons) override {
         return vesk::MessageAnswer::Ok;
     }
-    std::u16string AskRecordName(const std::u16string&, const std::u16string&) override { return u"Ace"; }
+    std::u16string AskRecordName(const vesk::Text&, const std::u16string&) override { return u"Ace"; }
 };
 
 void Settle() {

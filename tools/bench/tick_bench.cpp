@@ -61,11 +61,11 @@ public:
     using MainWindow::MainWindow;
     int messages = 0;
 
-    MessageAnswer ShowMessage(const std::u16string&, vesk::MessageIcon, vesk::MessageButtons buttons) override {
+    MessageAnswer ShowMessage(const vesk::Text&, vesk::MessageIcon, vesk::MessageButtons buttons) override {
         ++messages;
         return buttons == vesk::MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
     }
-    std::u16string AskRecordName(const std::u16string&, const std::u16string&) override { return u"BENCH"; }
+    std::u16string AskRecordName(const vesk::Text&, const std::u16string&) override { return u"BENCH"; }
 };
 
 // Counts paint events of the widgets a tick changes, and timer events

@@ -1,0 +1,45 @@
+// A text the game shows, named by its Japanese original: the source that
+// every translation is keyed by (Qt Linguist's catalogues for the window,
+// the same catalogues for the web page). The source is UTF-8 with %1 .. %9
+// standing for the arguments, which are filled in after translation, so a
+// number or a path is never part of what is translated.
+//
+// Mark every source with VESK_TEXT(context, "...") so lupdate finds it
+// (translations/README.md says how it is run).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define VESK_TEXT(context, source) ::vesk::TextSource{context, source}
+
+namespace vesk {
+
+struct TextSource {
+    const char* context = nullptr;  // nullptr: a text shown as it is, never translated
+    const char* source = "";
+};
+
+struct Text {
+    TextSource source;
+    std::vector<std::u16string> args;
+    std::u16string literal;  // the whole text, when source.context is nullptr
+
+    Text(TextSource s, std::vector<std::u16string> a = {}) : source(s), args(std::move(a)) {}
+    // A text that is not the game's own words (a path, a player's name).
+    Text(std::u16string text) : literal(std::move(text)) {}
+    Text(const char16_t* text) : literal(text) {}
+};
+
+// UTF-8 to UTF-16 code units; the sources are valid UTF-8.
+std::u16string Utf16(std::string_view utf8);
+
+// `pattern` with each %1 .. %9 replaced by that argument (missing ones by
+// nothing); any other % stays as it is.
+std::u16string FillArguments(std::u16string_view pattern, const std::vector<std::u16string>& args);
+
+// The text as the original game shows it: its Japanese source, filled in.
+std::u16string Original(const Text& text);
+
+}  // namespace vesk

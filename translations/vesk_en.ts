@@ -1,0 +1,267 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Flight</name>
+    <message>
+        <source>着陸失敗です<byte value="xd"/>
+着陸速度は計測不能です。<byte value="xd"/>
+(着陸速度は20未満です。)</source>
+        <translation>Landing failed.
+Landing speed: too fast to measure.
+(A landing must be slower than 20.)</translation>
+    </message>
+    <message>
+        <source>着陸失敗です<byte value="xd"/>
+着陸速度は%1です。<byte value="xd"/>
+(着陸速度は20未満です。)</source>
+        <translation>Landing failed.
+Landing speed:%1.
+(A landing must be slower than 20.)</translation>
+    </message>
+    <message>
+        <source>着陸成功です<byte value="xd"/>
+着陸速度は%1です。</source>
+        <translation>Landed safely.
+Landing speed:%1.</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>点火: Space か ↑ を押している間</source>
+        <translation>Burn: hold Space or ↑</translation>
+    </message>
+    <message>
+        <source>停止: Space か ↑ を離す</source>
+        <translation>Stop: release Space or ↑</translation>
+    </message>
+    <message>
+        <source>スタート: Enter</source>
+        <translation>Start: Enter</translation>
+    </message>
+    <message>
+        <source>キー 1</source>
+        <translation>Key 1</translation>
+    </message>
+    <message>
+        <source>キー 2</source>
+        <translation>Key 2</translation>
+    </message>
+    <message>
+        <source>キー 3</source>
+        <translation>Key 3</translation>
+    </message>
+    <message>
+        <source>情報: F1</source>
+        <translation>About: F1</translation>
+    </message>
+    <message>
+        <source>P で一時停止・再開</source>
+        <translation>P pauses and resumes</translation>
+    </message>
+    <message>
+        <source>音声のオン・オフ: M</source>
+        <translation>Voice on or off: M</translation>
+    </message>
+    <message>
+        <source>一時停止 — P で再開</source>
+        <translation>Paused — P to resume</translation>
+    </message>
+    <message>
+        <source>情報</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>音声: ON</source>
+        <translation>Voice: ON</translation>
+    </message>
+    <message>
+        <source>音声: OFF</source>
+        <translation>Voice: OFF</translation>
+    </message>
+    <message>
+        <source>記録飛行のリプレイを保存できませんでした。<byte value="xd"/>
+記録そのものは保存してあります。</source>
+        <translation>The record flights could not be saved.
+The records themselves are saved.</translation>
+    </message>
+    <message>
+        <source>ザンテオゲーム (Ver 1.00)</source>
+        <translation>Zanteo Game (Ver 1.00)</translation>
+    </message>
+    <message>
+        <source>飛行画面</source>
+        <translation>Flight view</translation>
+    </message>
+    <message>
+        <source>ロケット推進装置</source>
+        <translation>Rocket engine</translation>
+    </message>
+    <message>
+        <source>初 級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中 級</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>上 級</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>月面モニター</source>
+        <translation>Moon monitor</translation>
+    </message>
+    <message>
+        <source>残りエネルギー</source>
+        <translation>Fuel left</translation>
+    </message>
+    <message>
+        <source>スピード</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>月面基地からのメッセージ</source>
+        <translation>From the moon base</translation>
+    </message>
+    <message>
+        <source>初  級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中  級</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>上  級</source>
+        <translation>Hard</translation>
+    </message>
+    <message>
+        <source>初級</source>
+        <translation>Easy</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>上級</source>
+        <translation>Hard</translation>
+    </message>
+</context>
+<context>
+    <name>NewRecordDialog</name>
+    <message>
+        <source>入力文字は半角７文字以内です。</source>
+        <translation>Up to 7 half-width characters.</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>レジストリが不正です。</source>
+        <translation>The stored records are not valid.</translation>
+    </message>
+    <message>
+        <source>ザンテオゲームを終了します。</source>
+        <translation>Quit Zanteo Game?</translation>
+    </message>
+    <message>
+        <source>記録を保存できませんでした。<byte value="xd"/>
+保存せずに終了しますか？</source>
+        <translation>The records could not be saved.
+Quit without saving?</translation>
+    </message>
+    <message>
+        <source>記録のファイルを読み込めませんでした。<byte value="xd"/>
+%1<byte value="xd"/>
+記録なしで続けます。このファイルは、終了するときに名前を変えて残します。</source>
+        <translation>The records file could not be read:
+%1
+Playing on without records. When you quit, the file is kept under a new name.</translation>
+    </message>
+    <message>
+        <source>読み込めなかった記録のファイルは、次の名前で残しました。<byte value="xd"/>
+%1</source>
+        <translation>The unreadable records file was kept as:
+%1</translation>
+    </message>
+    <message>
+        <source>初級クラスの記録更新です。</source>
+        <translation>New record, Easy level!</translation>
+    </message>
+    <message>
+        <source>中級クラスの記録更新です。</source>
+        <translation>New record, Middle level!</translation>
+    </message>
+    <message>
+        <source>上級クラスの記録更新です。</source>
+        <translation>New record, Hard level!</translation>
+    </message>
+</context>
+<context>
+    <name>Replays</name>
+    <message>
+        <source>▶ デモ 初級 (%1点)</source>
+        <translation>▶ Demo, Easy (%1 points)</translation>
+    </message>
+    <message>
+        <source>▶ デモ 中級 (%1点)</source>
+        <translation>▶ Demo, Middle (%1 points)</translation>
+    </message>
+    <message>
+        <source>▶ デモ 上級 (%1点)</source>
+        <translation>▶ Demo, Hard (%1 points)</translation>
+    </message>
+    <message>
+        <source>記録飛行 初級</source>
+        <translation>Record flight, Easy</translation>
+    </message>
+    <message>
+        <source>記録飛行 中級</source>
+        <translation>Record flight, Middle</translation>
+    </message>
+    <message>
+        <source>記録飛行 上級</source>
+        <translation>Record flight, Hard</translation>
+    </message>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>最後の飛行	R</source>
+        <translation>Last flight	R</translation>
+    </message>
+    <message>
+        <source>デモ</source>
+        <translation>Demo</translation>
+    </message>
+    <message>
+        <source>リプレイで確認済み</source>
+        <translation>Verified by replay</translation>
+    </message>
+    <message>
+        <source>▶ リプレイ中 (R)</source>
+        <translation>▶ Replaying (R)</translation>
+    </message>
+    <message>
+        <source>▶ 記録飛行 初級</source>
+        <translation>▶ Record flight, Easy</translation>
+    </message>
+    <message>
+        <source>▶ 記録飛行 中級</source>
+        <translation>▶ Record flight, Middle</translation>
+    </message>
+    <message>
+        <source>▶ 記録飛行 上級</source>
+        <translation>▶ Record flight, Hard</translation>
+    </message>
+    <message>
+        <source>この画面の高さに合うデモ飛行はありません。</source>
+        <translation>There is no demo flight for this screen height.</translation>
+    </message>
+</context>
+</TS>
