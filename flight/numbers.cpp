@@ -1,8 +1,14 @@
 #include "flight/numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#ifndef __cpp_lib_to_chars
+#include <locale.h>
+#include <stdlib.h>
+#endif
 
 namespace vesk {
 
@@ -19,6 +25,22 @@ double RoundHalfEven(double x) {
 double Floor(double x) { return std::floor(x); }
 
 namespace {
+
+// Sign, digits and point, parsed into the nearest double. A library without
+// floating-point from_chars (libc++ before 17, as Emscripten's) takes strtod,
+// which rounds exactly too; in the C locale, so the point is always '.'.
+std::errc ParseDecimal(const std::string& ascii, double& value) {
+#ifdef __cpp_lib_to_chars
+    return std::from_chars(ascii.data(), ascii.data() + ascii.size(), value).ec;
+#else
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    errno = 0;
+    const double parsed = strtod_l(ascii.c_str(), nullptr, c);
+    if (errno == ERANGE) return std::errc::result_out_of_range;
+    value = parsed;
+    return std::errc();
+#endif
+}
 
 template <typename Int>
 std::optional<Int> RoundToInt(double x) {
@@ -85,9 +107,7 @@ double ReadNumber(std::u16string_view text) {
     if (!anyDigit) return 0;
 
     double value = 0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (ParseDecimal(ascii, value) == std::errc::result_out_of_range) {
         // Absurdly long digit strings: huge when a non-zero digit comes
         // before the point, otherwise too small to matter.
         const std::size_t start = ascii.find_first_not_of("-0");

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A flight is the same to the last bit on every machine. This proves it for
-# 32-bit x86 and 64-bit ARM: cross-builds the core, its tests and
-# flight-trace with Debian's cross compilers, runs the tests under qemu-user,
-# and compares whole flights byte for byte with this machine's flight-trace.
+# 32-bit x86, 64-bit ARM and WebAssembly: cross-builds the core, its tests
+# and flight-trace with Debian's cross compilers and Emscripten, runs the
+# tests under qemu-user and node, and compares whole flights byte for byte
+# with this machine's flight-trace.
 #
 #   bash tools/cross_check.sh [HOST_BUILD_DIR]      (default: build)
 #
-# Needs g++-i686-linux-gnu, g++-aarch64-linux-gnu, qemu-user and googletest.
+# Needs g++-i686-linux-gnu, g++-aarch64-linux-gnu, qemu-user, googletest,
+# emscripten and node. The WebAssembly build is HOST_BUILD_DIR/web, the one
+# the web page is built in (tools/run.sh web).
 # Exits 1 on any failed test or differing flight.
 set -euo pipefail
 
@@ -48,17 +51,25 @@ done
 
 passed=0
 failed=0
-for arch in i386 arm64; do
-    dir=$host/cross/$arch
+for arch in i386 arm64 wasm; do
     echo "== $arch: building core, tests and flight-trace"
     # The host's optimisation (-O2) without its debug information, which
     # changes no code and would cost a third of the build time.
-    cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake" \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
-        -DVESK_WITH_UI=OFF >/dev/null
+    if [ "$arch" = wasm ]; then
+        dir=$host/web
+        bash tools/web_configure.sh "$dir" >/dev/null
+        runner=node
+    else
+        dir=$host/cross/$arch
+        cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/tools/cross/$arch.cmake" \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 \
+            -DVESK_WITH_UI=OFF >/dev/null
+        runner=qemu
+    fi
     cmake --build "$dir" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    echo "== $arch: core tests under qemu"
-    if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)"; then
+    echo "== $arch: core tests under $runner"
+    # Only the core's: the web build's page tests run in a browser (run.sh test).
+    if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" -L '^unit$'; then
         passed=$((passed + 1))
     else
         failed=$((failed + 1))
