@@ -30,6 +30,7 @@
   let stopped = false;
   let scale = 1;
   const listeners = {message: [], tick: []};
+  let lastMessage = '';  // as the core worded it, CR LF and all
 
   // ---- Calls into the module, one at a time.
 
@@ -228,10 +229,8 @@
         element.querySelector('.client').style.height = height + 'px';
         return;
       }
-      // The level options sit inside their frame, whose border takes a pixel.
-      const inside = id.startsWith('SSOption1_') ? 1 : 0;
-      element.style.left = (left - inside) + 'px';
-      element.style.top = (top - inside) + 'px';
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
       element.style.width = width + 'px';
       element.style.height = height + 'px';
       if (id.startsWith('Label8_')) {
@@ -319,6 +318,7 @@
       $('messageOk').hidden = yesNo;
       $('messageYes').hidden = !yesNo;
       $('messageNo').hidden = !yesNo;
+      lastMessage = text;
       listeners.message.forEach((f) => f(text));
       return showModal(box, yesNo ? $('messageYes') : $('messageOk'), (resolve) => {
         $('messageOk').onclick = () => resolve(0);
@@ -590,6 +590,7 @@
   window.Module = {
     onRuntimeInitialized() {
       ready = true;
+      if (window.veskManualClock) window.veskTest.manualClock();
       Module.ccall('vesk_place_face', null, [], []);
       fit();
       call('vesk_start_up').then(() => {
@@ -616,6 +617,7 @@
     timerRuns: () => timerRuns,
     face: () => Object.assign({}, face),
     status: () => $('Picture2').textContent,
+    lastMessage: () => lastMessage,
     onMessage(f) { listeners.message.push(f); },
     onTick(f) { listeners.tick.push(f); },
   };
