@@ -57,7 +57,7 @@ for arch in i386 arm64 wasm; do
     # changes no code and would cost a third of the build time.
     if [ "$arch" = wasm ]; then
         dir=$host/web
-        bash tools/web_configure.sh "$dir" >/dev/null
+        bash tools/web_configure.sh "$dir" "$host" >/dev/null
         runner=node
     else
         dir=$host/cross/$arch
