@@ -189,12 +189,20 @@
     drawBevel(context, box.width, box.height);
   }
 
+  let firstFrame = false;
   function draw() {
     if (!boxes.Picture1) return;
     drawSky();
     drawBar('SSPanel1', face.fuel, colour(face.fuelColour), '#80ffff');
     drawBar('SSPanel3', face.speed, colour(face.speedColour), '#00c0c0');
     drawMonitor();
+    // The first frame that shows the game as it starts: the records read,
+    // the flight readied, the art in place (for the benchmark).
+    if (!firstFrame && document.documentElement.dataset.ready === 'true' &&
+        Object.values(art).every((image) => image.complete)) {
+      firstFrame = true;
+      performance.mark('vesk-first-frame');
+    }
   }
 
   function setGaugeValue(id, percent) {
