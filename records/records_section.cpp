@@ -71,8 +71,9 @@ std::u16string EscapedValue(std::u16string_view text) {
     return out;
 }
 
-// One value as QSettings reads it; nullopt for a list (an unquoted comma)
-// or an @-form other than a doubled @, which this game never writes.
+// One value as the desktop's store reads it: a list (unquoted commas) is its
+// items joined by ',' as QtSettingsStore joins them; nullopt for an @-form
+// other than a doubled @, which this game never writes.
 std::optional<std::u16string> UnescapedValue(std::u16string_view raw) {
     std::u16string out;
     bool quoted = false;
@@ -87,7 +88,13 @@ std::optional<std::u16string> UnescapedValue(std::u16string_view raw) {
             continue;
         }
         if (!quoted && (c == u';')) break;  // a comment
-        if (!quoted && c == u',') return std::nullopt;
+        if (!quoted && c == u',') {
+            out.resize(out.size() - trailingBlanks);
+            out += u',';
+            any = false;  // the next item's leading blanks go too
+            trailingBlanks = 0;
+            continue;
+        }
         if (!quoted && (c == u' ' || c == u'\t')) {
             if (any) {
                 out += c;
