@@ -14,7 +14,7 @@
   const FLAG = ['landerShown', 'flameShown', 'wreckShown', 'timerRuns', 'paused', 'voiceOn', 'verified0',
                 'verified1', 'verified2', 'lastFlightKept', 'recordFlight0', 'recordFlight1', 'recordFlight2',
                 'levelChosen0', 'levelChosen1', 'levelChosen2', 'stopped'];
-  const TEXT = ['status', 'banner', 'anotherTab', 'exported'];
+  const TEXT = ['status', 'banner', 'stoppedNote', 'exported'];
 
   const face = {
     landerTop: 0, flameTop: 0, wreckTop: 0, wreckLeft: 0, surfaceTop: 0,
@@ -294,7 +294,7 @@
       } else if (name === 'banner') {
         $('banner').textContent = text;
         $('banner').hidden = text === '';
-      } else if (name === 'anotherTab') {
+      } else if (name === 'stoppedNote') {
         $('stopped').textContent = text;
       } else if (name === 'exported') {
         saveFile('TAV.ini', text);

@@ -92,7 +92,7 @@ enum Number { kLanderTop, kFlameTop, kWreckTop, kWreckLeft, kSurfaceTop, kFuel, 
 enum Flag { kLanderShown, kFlameShown, kWreckShown, kTimerRuns, kPaused, kVoiceOn, kVerified0, kVerified1,
             kVerified2, kLastFlightKept, kRecordFlight0, kRecordFlight1, kRecordFlight2, kLevelChosen0,
             kLevelChosen1, kLevelChosen2, kStopped };
-enum Text { kStatusText, kBanner, kAnotherTab, kExported };
+enum Text { kStatusText, kBanner, kStoppedNote, kExported };
 
 void Send(Text what, const std::u16string& text) { js_text(what, text.data(), static_cast<int>(text.size())); }
 
@@ -289,7 +289,7 @@ public:
         } else {
             js_flag(kStopped, 1);
             if (outcome == StartUpOutcome::AnotherInstance) {
-                Send(kAnotherTab, u"VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。");
+                Send(kStoppedNote, u"VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。");
             }
         }
         running_ = outcome == StartUpOutcome::Run;
@@ -377,6 +377,7 @@ public:
         running_ = false;
         view_.SetTimerEnabled(false);
         js_flag(kStopped, 1);
+        Send(kStoppedNote, u"ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。");
     }
 
     // ---- Replays: the last flight, each record flight, the demo, a link.

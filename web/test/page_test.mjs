@@ -259,6 +259,38 @@ test('records that fail their check value are refused with the game\'s message, 
   }
 });
 
+test('quitting asks first: いいえ plays on, はい saves the records and ends the game in the page', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    const quit = async () => {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('q');
+      await page.keyboard.up('Control');
+      const box = await openBox(page);
+      assert.equal(box.text, 'ザンテオゲームを終了します。');
+      assert.equal(box.focused, 'messageYes');
+    };
+    await quit();
+    await page.click('#messageNo');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await page.$eval('#stopped', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => localStorage.getItem('TAV/VESK/HSFlag')), null, 'nothing saved yet');
+    await quit();
+    await page.click('#messageYes');
+    await page.waitForFunction(() => !document.getElementById('stopped').hidden);
+    assert.match(await page.$eval('#stopped', (e) => e.textContent), /終了しました/);
+    const keys = Object.keys(await stored(page)).filter((k) => k.startsWith('TAV/VESK/')).sort();
+    assert.deepEqual(keys, ['HSFlag', 'HSH', 'HSHN', 'HSL', 'HSLN', 'HSM', 'HSMN'].map((k) => 'TAV/VESK/' + k));
+    // What it saved passes its check at the next start.
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.$eval('#stopped', (e) => e.hidden), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
 async function exportRecords(page, dir) {
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: dir});
