@@ -1,6 +1,8 @@
 #include "ui/replay_controller.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -38,6 +40,8 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     menu_->setAccessibleName(QStringLiteral("リプレイ"));
     // R and Esc come through the window's keys; the tab only shows R here.
     lastAction_ = menu_->addAction(QStringLiteral("最後の飛行\tR"), this, &ReplayController::ReplayLastFlight);
+    copyLinkAction_ = menu_->addAction(QStringLiteral("最後の飛行のリンクをコピー"), this,
+                                       [this] { QGuiApplication::clipboard()->setText(LastFlightLink()); });
     menu_->addSeparator();
     for (int level = 0; level < kLevelCount; ++level) {
         recordActions_[static_cast<std::size_t>(level)] =
@@ -91,6 +95,20 @@ void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
 void ReplayController::ReplayLastFlight() {
     if (!last_) return;
     Start(last_->schedule, last_->goodTickCount, ReplayKind::LastFlight, QStringLiteral("▶ リプレイ中 (R)"));
+}
+
+bool ReplayController::ReplayText(std::string_view text) {
+    const ScheduleParse parsed = ParseScheduleText(text, 1 << 16);
+    if (!parsed.schedule || parsed.schedule->height != controls_.playArea->height()) return false;
+    if (player_.State().Started != 0 || ticking_) return false;
+    Start(*parsed.schedule, player_.State().GoodTickCount, ReplayKind::Link, QStringLiteral("▶ リンクの飛行"));
+    return true;
+}
+
+QString ReplayController::LastFlightLink() const {
+    if (!last_) return {};
+    return QStringLiteral(VESK_WEB_ADDRESS "#flight=") +
+           QString::fromLatin1(QByteArray::fromStdString(ScheduleText(last_->schedule)).toPercentEncoding());
 }
 
 void ReplayController::ReplayRecordFlight(int level) {
@@ -182,6 +200,7 @@ void ReplayController::ShowVerified() {
 
 void ReplayController::UpdateActions() {
     lastAction_->setEnabled(last_.has_value());
+    copyLinkAction_->setEnabled(last_.has_value());
     for (std::size_t level = 0; level < recordActions_.size(); ++level) {
         recordActions_[level]->setEnabled(book_.Flights().byLevel[level].has_value());
     }
