@@ -30,6 +30,7 @@
   let stopped = false;
   let scale = 1;
   const listeners = {message: [], tick: []};
+  let plays = 0;  // clips started, for the tests
   let lastMessage = '';  // as the core worded it, CR LF and all
 
   // ---- Calls into the module, one at a time.
@@ -309,6 +310,7 @@
       $('Label7_' + level).title = line;
     },
     play() {
+      ++plays;
       const clip = new Audio('godspeed.wav');
       clip.play().catch(() => {});  // no sound allowed yet: silence, never an error
     },
@@ -626,6 +628,7 @@
     face: () => Object.assign({}, face),
     status: () => $('Picture2').textContent,
     lastMessage: () => lastMessage,
+    plays: () => plays,
     onMessage(f) { listeners.message.push(f); },
     onTick(f) { listeners.tick.push(f); },
   };

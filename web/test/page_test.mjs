@@ -12,10 +12,26 @@ import {spawn, execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync, mkdirSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {join, dirname} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 const [site, flightTrace, faceBoxesFile, shots] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+
+// The demo's landings, as the game's source holds them.
+const demoSource = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../flight/demo_landings.cpp'), 'utf8');
+const demos = [...demoSource.matchAll(/\{(\d), (\d+), (\d+), "([^"]+)"\}/g)]
+  .map(([, level, height, score, schedule]) => ({level: +level, height: +height, score, schedule}));
+
+// What the name box keeps of a typed name: whole characters, seven units at most.
+function kept(name) {
+  let out = '';
+  for (const character of name) {
+    if (out.length + character.length > 7) break;
+    out += character;
+  }
+  return out;
+}
 
 let server, origin;
 const scratch = mkdtempSync(join(tmpdir(), 'vesk-web-'));
@@ -120,6 +136,12 @@ const inputs = {
       if (button === 'on') await page.keyboard.down(' '); else await page.keyboard.up(' ');
     },
   },
+  arrow: {
+    async start(page) { await page.keyboard.press('NumpadEnter'); },
+    async press(page, button) {
+      if (button === 'on') await page.keyboard.down('ArrowUp'); else await page.keyboard.up('ArrowUp');
+    },
+  },
   mouse: {
     async start(page) { await page.click('#Command1'); },
     async press(page, button) { await page.click(button === 'on' ? '#Command2_0' : '#Command2_1'); },
@@ -168,10 +190,12 @@ async function stored(page) {
 }
 
 test('flights flown by keys, mouse and touch come out as flight-trace flies them; a record is kept across a reload', async () => {
+  // The demo's best landings flown by hand: every press a click or a tap.
   const cases = [
-    {input: 'keys', schedule: '--height 406 0 on@55 off@195', name: 'キー'},
-    {input: 'mouse', schedule: '--height 406 1 on@3 on@4 off@9 off@10 on@12 off@30 on@70 off@160', name: 'mouse'},
-    {input: 'touch', schedule: '--height 406 2 on@1 off@20', name: ''},
+    {input: 'keys', schedule: '--height 406 0 on@55 off@195', name: 'キー入力ABCDEFG'},
+    {input: 'arrow', schedule: '--height 406 0 on@20 off@40', name: ''},
+    {input: 'mouse', schedule: demos.find((d) => d.level === 1).schedule, name: 'mouse-click'},
+    {input: 'touch', schedule: demos.find((d) => d.level === 2).schedule, name: '🚀🚀🚀🚀'},
   ];
   const chrome = await browser();
   try {
@@ -186,21 +210,29 @@ test('flights flown by keys, mouse and touch come out as flight-trace flies them
         assert.equal(dialog.id, 'Form2');
         assert.equal(dialog.score, expected.outcome.score);
         assert.equal(dialog.focused, 'Form2_Text1');
-        await page.type('#Form2_Text1', c.name + 'ABCDEFGHIJ');
-        assert.equal((await page.$eval('#Form2_Text1', (e) => e.value)).length, 7, 'seven units at most');
+        await page.type('#Form2_Text1', c.name);
+        assert.equal(await page.$eval('#Form2_Text1', (e) => e.value), kept(c.name), 'seven units, whole characters');
         await page.click('#Form2_Command1');
       }
       await touchdown;
       assert.deepEqual(page.errors, []);
       if (expected.outcome.kind === 'landing') {
         const level = Number(c.schedule.split(' ')[2]);
-        const name = (c.name + 'ABCDEFGHIJ').slice(0, 7);
+        const name = kept(c.name);
         await page.reload();
         await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
         assert.equal(await page.$eval(`#Label7_${level}`, (e) => e.textContent), name);
         assert.equal(await page.$eval(`#Label8_${level}`, (e) => e.textContent), expected.outcome.score);
-        // The record's flight was kept and proves it.
+        // The record's flight was kept and proves it, and replays alike.
         assert.equal(await page.$eval(`#verified${level}`, (e) => e.hidden), false);
+        await page.click('#replayMenuButton');
+        await page.click(`#replayRecord${level}`);
+        assert.match(await page.$eval('#banner', (e) => e.textContent), /記録飛行/);
+        const replay = await flyAndCompare(page, c.schedule, 'none', {startFirst: false});
+        assert.equal(replay.box.text, outcomeText(expected.outcome));
+        await page.click('#messageOk');
+        await replay.touchdown;
+        assert.equal(await page.$('dialog[open]'), null, 'a replay sets no record');
       }
       await page.close();
     }
@@ -286,6 +318,91 @@ test('quitting asks first: いいえ plays on, はい saves the records and ends
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     assert.equal(await page.$eval('#stopped', (e) => e.hidden), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('keys, the voice switch, the demo and the about box work as on the desktop', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    // 1, 2, 3 choose the level: the next flight flies at it.
+    for (const [key, level] of [['2', 1], ['3', 2], ['1', 0]]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval(`#SSOption1_${level} input`, (e) => e.checked), true, key);
+      await page.keyboard.press('Enter');
+      await page.evaluate(() => veskTest.tick());
+      assert.equal(await page.evaluate(() => veskTest.face().landerTop), trace(String(level)).ticks[0].top, key);
+    }
+    await page.keyboard.press('1');  // a fresh flight at the first level
+
+    // The voice: every clip the flight starts plays while it is on, none
+    // while it is off, and M's choice outlives a reload. Each flight starts
+    // on a fresh page, where the voice's cadence starts as flight-trace's.
+    const schedule = '--height 406 0 on@55 off@195';
+    const sounds = execFileSync(flightTrace, schedule.split(' ')).toString().trim().split('\n').slice(1, -1)
+      .filter((line) => line.endsWith(',1')).length;
+    assert.ok(sounds > 0);
+    for (const voiceOn of [true, false]) {
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.equal(await page.$eval('#sound', (e) => e.textContent), voiceOn ? '音声: ON' : '音声: OFF');
+      const {touchdown} = await flyAndCompare(page, schedule, 'keys');
+      await page.click('#messageOk');
+      if (voiceOn) {
+        await openBox(page);  // a record on the fresh table
+        await page.click('#Form2_Command1');
+      }
+      await touchdown;
+      assert.equal(await page.evaluate(() => veskTest.plays()), voiceOn ? sounds : 0, `voice ${voiceOn}`);
+      if (voiceOn) await page.keyboard.press('m');
+    }
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+
+    // R replays the last flight, Esc ends the replay.
+    await page.keyboard.press('r');
+    assert.equal(await page.$eval('#banner', (e) => e.hidden), true, 'no flight flown since the reload');
+
+    // The demo, from the menu: the best landing at the chosen level.
+    const demo = demos.find((d) => d.level === 0);
+    await page.click('#replayMenuButton');
+    await page.click('#demo');
+    assert.equal(await page.$eval('#banner', (e) => e.textContent), `▶ デモ 初級 (${demo.score}点)`);
+    const flown = await flyAndCompare(page, demo.schedule, 'none', {startFirst: false});
+    assert.equal(flown.expected.outcome.score, demo.score);
+    await page.click('#messageOk');
+    await flown.touchdown;
+    await page.keyboard.press('r');
+    assert.equal(await page.$eval('#banner', (e) => e.hidden), true, 'a replay is not the last flight');
+
+    // A flight of the player's own: R replays it alike, Esc ends the replay.
+    const fall = await flyAndCompare(page, '--height 406 0', 'keys');
+    await page.click('#messageOk');
+    await fall.touchdown;
+    await page.keyboard.press('r');
+    assert.equal(await page.$eval('#banner', (e) => e.textContent), '▶ リプレイ中 (R)');
+    for (const want of fall.expected.ticks.slice(0, 5)) {
+      await page.evaluate(() => veskTest.tick());
+      assert.equal(await page.evaluate(() => veskTest.face().landerTop), want.top);
+    }
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#banner', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), false);
+    assert.equal(await page.evaluate(() => veskTest.face().landerTop), 0, 'the player\'s flight readied');
+
+    // The about box: F1 opens it on its OK, the window's keys are off while
+    // it is open, and Esc gives the focus back.
+    await page.focus('#Command1');
+    await page.keyboard.press('F1');
+    assert.equal((await openBox(page)).focused, 'Form3_Command1');
+    await page.keyboard.press('2');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
+    assert.equal(await page.$eval('#SSOption1_0 input', (e) => e.checked), true, 'no level change under the box');
+    assert.deepEqual(page.errors, []);
   } finally {
     await chrome.close();
   }
