@@ -288,9 +288,10 @@ public:
             ShowLevel(flight_.State().CurrentLevel);
         } else {
             js_flag(kStopped, 1);
-            if (outcome == StartUpOutcome::AnotherInstance) {
-                Send(kStoppedNote, u"VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。");
-            }
+            // The desktop ends here; a page stays, saying why it does not play.
+            Send(kStoppedNote, outcome == StartUpOutcome::AnotherInstance
+                                   ? u"VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。"
+                                   : u"記録が正しくないため、遊べません。このサイトのデータを消去すると、記録なしで始められます。");
         }
         running_ = outcome == StartUpOutcome::Run;
         return outcome;

@@ -283,6 +283,7 @@ test('records that fail their check value are refused with the game\'s message, 
       assert.match(box.icon, /critical/);
       await page.click('#messageOk');
       await page.waitForFunction(() => !document.getElementById('stopped').hidden);
+      assert.match(await page.$eval('#stopped', (e) => e.textContent), /記録が正しくない/);
       assert.equal(await page.$eval('#Command1', (e) => e.disabled), true);
       await page.close();
     }
