@@ -422,6 +422,7 @@
       };
       if (dialog.classList.contains('placed')) placeDialog(dialog);
       dialog.showModal();
+      if (!dialog.classList.contains('placed')) centreOnFace(dialog);
       focus.focus();
     });
   }
@@ -438,6 +439,16 @@
     dialog.style.left = left + 'px';
     dialog.style.top = top + 'px';
     dialog.style.transform = scale === 1 ? '' : `scale(${scale})`;
+  }
+
+  // A message box opens over the middle of the face, as the desktop's
+  // opens over its window, in full size even on a small screen.
+  function centreOnFace(dialog) {
+    const face = $('face').getBoundingClientRect();
+    const left = face.left + (face.width - dialog.offsetWidth) / 2;
+    const top = face.top + (face.height - dialog.offsetHeight) / 2;
+    dialog.style.left = Math.max(0, Math.min(left, window.innerWidth - dialog.offsetWidth)) + 'px';
+    dialog.style.top = Math.max(0, Math.min(top, window.innerHeight - dialog.offsetHeight)) + 'px';
   }
 
   function saveFile(name, text) {
