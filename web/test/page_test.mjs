@@ -210,6 +210,7 @@ test('flights flown by keys, mouse and touch come out as flight-trace flies them
         assert.equal(dialog.id, 'Form2');
         assert.equal(dialog.score, expected.outcome.score);
         assert.equal(dialog.focused, 'Form2_Text1');
+        assert.equal(await compareBoxes(page, 'Form2_', 'Form2_client'), 8, 'the dialog laid out as the desktop\'s');
         await page.type('#Form2_Text1', c.name);
         assert.equal(await page.$eval('#Form2_Text1', (e) => e.value), kept(c.name), 'seven units, whole characters');
         await page.click('#Form2_Command1');
@@ -539,21 +540,32 @@ test('the accessibility tree has the gauges with names and values and a polite s
   }
 });
 
-test('the page places every control where the desktop window does, and fits a phone', async () => {
+// The page's boxes of the controls the desktop names (those with `prefix`),
+// relative to `origin`, against the desktop's; returns how many were compared.
+async function compareBoxes(page, prefix, origin) {
   const desktop = JSON.parse(readFileSync(faceBoxesFile, 'utf8'));
+  const names = Object.keys(desktop).filter((n) => (prefix ? n.startsWith(prefix) : !/^Form\d_/.test(n)));
+  const boxes = await page.evaluate((names, origin) => {
+    const at = document.getElementById(origin).getBoundingClientRect();
+    return Object.fromEntries(names.filter((n) => document.getElementById(n)).map((n) => {
+      const r = document.getElementById(n).getBoundingClientRect();
+      return [n, [r.left - at.left, r.top - at.top, r.width, r.height]];
+    }));
+  }, names, origin);
+  for (const name of Object.keys(boxes)) assert.deepEqual(boxes[name], desktop[name], name);
+  return Object.keys(boxes).length;
+}
+
+test('the page places every control where the desktop window does, and fits a phone', async () => {
   const chrome = await browser();
   try {
     const page = await open(chrome);
-    const boxes = await page.evaluate((names) => {
-      const face = document.getElementById('face').getBoundingClientRect();
-      return Object.fromEntries(names.filter((n) => document.getElementById(n)).map((n) => {
-        const r = document.getElementById(n).getBoundingClientRect();
-        return [n, [r.left - face.left, r.top - face.top, r.width, r.height]];
-      }));
-    }, Object.keys(desktop));
-    const compared = Object.keys(boxes);
-    assert.ok(compared.length >= 35, `compared ${compared.length} controls`);
-    for (const name of compared) assert.deepEqual(boxes[name], desktop[name], name);
+    const compared = await compareBoxes(page, '', 'face');
+    assert.ok(compared >= 35, `compared ${compared} controls`);
+    await page.keyboard.press('F1');
+    await openBox(page);
+    assert.equal(await compareBoxes(page, 'Form3_', 'Form3_client'), 4);
+    await page.keyboard.press('Escape');
     mkdirSync(shots, {recursive: true});
     await page.screenshot({path: join(shots, 'web-desktop-size.png')});
 
