@@ -29,7 +29,6 @@
   let manualClock = false;
   let stopped = false;
   let scale = 1;
-  const listeners = {message: [], tick: []};
   let plays = 0;  // clips started, for the tests
   let lastMessage = '';  // as the core worded it, CR LF and all
 
@@ -45,10 +44,7 @@
 
   function tick() {
     if (!timerRuns) return Promise.resolve(false);
-    return call('vesk_tick').then((ran) => {
-      if (ran) listeners.tick.forEach((f) => f());
-      return ran;
-    });
+    return call('vesk_tick');
   }
 
   function setTimer(run) {
@@ -329,7 +325,6 @@
       $('messageYes').hidden = !yesNo;
       $('messageNo').hidden = !yesNo;
       lastMessage = text;
-      listeners.message.forEach((f) => f(text));
       return showModal(box, yesNo ? $('messageYes') : $('messageOk'), (resolve) => {
         $('messageOk').onclick = () => resolve(0);
         $('messageYes').onclick = () => resolve(1);
@@ -640,8 +635,6 @@
     status: () => $('Picture2').textContent,
     lastMessage: () => lastMessage,
     plays: () => plays,
-    onMessage(f) { listeners.message.push(f); },
-    onTick(f) { listeners.tick.push(f); },
   };
 
   wire();
