@@ -164,10 +164,6 @@ private:
     WebView& view_;
 };
 
-// Held while a box unrelated to the flight is open: the timer stops and
-// restarts on the same flight when it has closed (the desktop's FlightPause).
-class Game;
-
 class WebSound final : public SoundPlayer {
 public:
     bool on = true;
@@ -176,31 +172,28 @@ public:
     }
 };
 
+// localStorage: the application, section and key of the desktop's store
+// make one entry's name ("TAV/VESK/HSL").
 class WebStore final : public SettingsStore {
 public:
     std::u16string Read(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                         const std::u16string& fallback) override {
-        const std::u16string name = Key(application, section, key);
-        const int length = js_store_read(name.data(), static_cast<int>(name.size()));
-        if (length < 0) return fallback;
-        std::u16string text(static_cast<std::size_t>(length), u'\0');
-        js_store_take(text.data());
-        return text;
+        return Stored(application + u"/" + section + u"/" + key).value_or(fallback);
     }
     void Write(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                const std::u16string& value) override {
-        pending_[Key(application, section, key)] = value;
+        Put(application + u"/" + section + u"/" + key, value);
     }
     // All or nothing: each value is written and read back; on any refusal
     // or difference the values as they were are put back.
     bool Commit() override {
         std::map<std::u16string, std::optional<std::u16string>> before;
-        for (const auto& [key, value] : pending_) before[key] = ReadRaw(key);
+        for (const auto& [key, value] : pending_) before[key] = Stored(key);
         bool ok = true;
         for (const auto& [key, value] : pending_) {
             ok = ok && js_store_write(key.data(), static_cast<int>(key.size()), value.data(),
                                       static_cast<int>(value.size())) != 0;
-            ok = ok && ReadRaw(key) == value;
+            ok = ok && Stored(key) == value;
         }
         if (!ok) {
             for (const auto& [key, value] : before) {
@@ -212,42 +205,40 @@ public:
         return ok;
     }
 
-    // "TAV/VESK/HSL": the application, section and key of the desktop's
-    // TAV.ini, one localStorage entry each.
-    static std::u16string Key(const std::u16string& application, const std::u16string& section,
-                              const std::u16string& key) {
-        return application + u"/" + section + u"/" + key;
-    }
-
-private:
-    std::optional<std::u16string> ReadRaw(const std::u16string& key) {
-        const int length = js_store_read(key.data(), static_cast<int>(key.size()));
+    // An entry by its whole name; nullopt when absent.
+    std::optional<std::u16string> Stored(const std::u16string& name) {
+        const int length = js_store_read(name.data(), static_cast<int>(name.size()));
         if (length < 0) return std::nullopt;
         std::u16string text(static_cast<std::size_t>(length), u'\0');
         js_store_take(text.data());
         return text;
     }
+    // Written at the next Commit.
+    void Put(const std::u16string& name, const std::u16string& value) { pending_[name] = value; }
 
+private:
     std::map<std::u16string, std::u16string> pending_;
 };
 
-// The record flights, one localStorage entry beside the records.
+// The record flights, one localStorage entry beside the records, named
+// as the desktop's file.
 class WebRecordFlightsFile final : public RecordFlightsFile {
 public:
     explicit WebRecordFlightsFile(WebStore& store) : store_(store) {}
     std::optional<std::string> Load(std::size_t maxBytes) override {
-        const std::u16string text = store_.Read(u"TAV-VESK", u"record-flights", u"text", u"\x1");
-        if (text == u"\x1") return std::nullopt;
-        std::string out = ToAscii(text);
+        const std::optional<std::u16string> text = store_.Stored(kName);
+        if (!text) return std::nullopt;
+        std::string out = ToAscii(*text);
         if (out.size() > maxBytes + 1) out.resize(maxBytes + 1);
         return out;
     }
     bool Save(const std::string& text) override {
-        store_.Write(u"TAV-VESK", u"record-flights", u"text", FromAscii(text));
+        store_.Put(kName, FromAscii(text));
         return store_.Commit();
     }
 
 private:
+    static constexpr char16_t kName[] = u"TAV-VESK-record-flights";
     WebStore& store_;
 };
 
@@ -296,8 +287,6 @@ public:
         running_ = outcome == StartUpOutcome::Run;
         return outcome;
     }
-
-    bool Running() const { return running_; }
 
     // ---- The player's commands: what each control and its key run.
 
@@ -474,7 +463,6 @@ public:
     }
 
     void AfterCommand() { view_.FlushStatus(); }
-    WebView& View() { return view_; }
 
 private:
     class FlightPause {
