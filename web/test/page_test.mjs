@@ -535,6 +535,23 @@ test('the accessibility tree has the gauges with names and values and a polite s
     assert.deepEqual(radios, ['初 級', '中 級', '上 級']);
     const rows = nodes.filter((n) => n.role?.value === 'group').map((n) => n.name?.value);
     assert.ok(rows.includes('初級 Name ****** Score 0'), rows.join('|'));
+
+    // The live region changes only when the message does, so a screen
+    // reader speaks each new one once, not every tick.
+    await page.keyboard.press('1');
+    await page.evaluate(() => {
+      window.statusChanges = [];
+      new MutationObserver(() => window.statusChanges.push(document.getElementById('Picture2').textContent))
+        .observe(document.getElementById('Picture2'), {childList: true, characterData: true, subtree: true});
+    });
+    // The demo's landing: fast, rising, good in turn.
+    const ticks = trace(demos.find((d) => d.level === 0).schedule).ticks;
+    await page.click('#replayMenuButton');
+    await page.click('#demo');
+    for (const t of ticks) await page.evaluate(() => veskTest.tick());
+    const messages = ticks.map((t) => t.status).filter((m, i, all) => m !== (i ? all[i - 1] : ' Fast! Fast!'));
+    assert.ok(messages.length >= 5, `the flight changes its message (${messages.length})`);
+    assert.deepEqual(await page.evaluate(() => window.statusChanges), messages);
   } finally {
     await chrome.close();
   }
