@@ -96,6 +96,22 @@ TEST(ReadNumber, TakesTheNumberAtTheStart) {
     }
 }
 
+// The nearest double, ties to even, wherever the reader comes from (the
+// library's from_chars, or strtod where it has none, as in WebAssembly).
+TEST(ReadNumber, RoundsExactlyToTheNearestDouble) {
+    const struct { const char16_t* text; double value; } cases[] = {
+        {u"9007199254740993", 9007199254740992.0},  // 2^53 + 1: a tie, to even
+        {u"9007199254740995", 9007199254740996.0},
+        {u"0.1", 0.1},
+        {u"123456789012345678901234567890", 1.2345678901234568e29},
+        // Exactly halfway between 1 and the next double, then just above it.
+        {u"1.00000000000000011102230246251565404236316680908203125", 1.0},
+        {u"1.00000000000000011102230246251565404236316680908203126", 1.0000000000000002},
+        {u"-32768.49999999999999", -32768.5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadNumber(c.text), c.value) << std::u16string(c.text).size();
+}
+
 TEST(ReadNumber, AbsurdlyLongDigitsNeverCrash) {
     const std::u16string huge(400, u'9');
     for (const Reader& reader : kReaders) {

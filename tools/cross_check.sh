@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A flight is the same to the last bit on every machine and with every
-# standard library. This proves it for 32-bit x86 and 64-bit ARM: cross-builds
-# the core, its tests and flight-trace with Debian's cross compilers, runs the
-# tests under qemu-user, and compares whole flights byte for byte with this
-# machine's flight-trace. Then the same with clang and LLVM's libc++ on this
+# standard library. This proves it for 32-bit x86, 64-bit ARM and
+# WebAssembly: cross-builds the core, its tests and flight-trace with
+# Debian's cross compilers and Emscripten, runs the tests under qemu-user and
+# node, and compares whole flights byte for byte with this machine's
+# flight-trace. Then the same with clang and LLVM's libc++ on this
 # machine, where best-landing must also print the same landings as the host
 # build: its beam search keeps a fixed number of states per tick, and which
 # of equally good ones stay must not be left to the library.
@@ -11,13 +12,14 @@
 #   bash tools/cross_check.sh [HOST_BUILD_DIR]      (default: build)
 #
 # Needs g++-i686-linux-gnu, g++-aarch64-linux-gnu, qemu-user, googletest,
-# clang, libc++-dev and libc++abi-dev. Exits 1 on any failed test or
-# differing flight or landing.
+# clang, libc++-dev and libc++abi-dev, emscripten and node. The WebAssembly
+# build is HOST_BUILD_DIR/web, the one the web page is built in (tools/run.sh
+# web). Exits 1 on any failed test or differing flight or landing.
 #
 # best_landing_test runs natively in both host builds and under qemu on
 # arm64 only: it takes minutes under emulation, and i386's flights are
-# already compared whole. best_landing_cuts (a minute natively) runs only
-# natively.
+# already compared whole; in WebAssembly only the fast unit tests run.
+# best_landing_cuts (a minute natively) runs only natively.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -72,13 +74,20 @@ done
 
 passed=0
 failed=0
-for arch in i386 arm64 libc++; do
+for arch in i386 arm64 libc++ wasm; do
     dir=$host/cross/$arch
     skip_tests=()
     trace=$dir/tests/flight-trace-emulated  # the cross build's launcher runs it under its emulator
     # The host's optimisation (-O2) without its debug information, which
     # changes no code and would cost a third of the build time.
-    if [ "$arch" = libc++ ]; then
+    if [ "$arch" = wasm ]; then
+        echo "== $arch: building core, tests and flight-trace with Emscripten"
+        dir=$host/web
+        trace=$dir/tests/flight-trace-emulated
+        bash tools/web_configure.sh "$dir" "$host" >/dev/null
+        # Only the core's: the web build's page tests run in a browser (run.sh test).
+        skip_tests=(-L '^unit$' -E '^best_landing_test$')
+    elif [ "$arch" = libc++ ]; then
         echo "== $arch: building core, tests and tools with clang"
         CXX=clang++ cmake -S . -B "$dir" -DCMAKE_CXX_FLAGS=-stdlib=libc++ \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DVESK_WITH_UI=OFF >/dev/null
@@ -92,7 +101,7 @@ for arch in i386 arm64 libc++; do
         [ "$arch" = arm64 ] || skip_tests=(-E '^best_landing_(test|cuts)$')
     fi
     cmake --build "$dir" -j"$(nproc)" >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
-    echo "== $arch: core tests${skip_tests:+, leaving out ${skip_tests[1]}}"
+    echo "== $arch: core tests ${skip_tests[*]}"
     if ctest --test-dir "$dir" --output-on-failure -j"$(nproc)" "${skip_tests[@]}"; then
         passed=$((passed + 1))
     else

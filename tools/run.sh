@@ -8,6 +8,8 @@
 #   bash tools/run.sh quick  build and run the fast tests only (the rules,
 #                            the tools and the window offscreen), for the
 #                            edit-build-test loop
+#   bash tools/run.sh web    install what is missing, build the web page and
+#                            serve it on 127.0.0.1 (VESK_WEB_PORT, else 8000)
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -30,7 +32,10 @@ test_packages=(
     g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user googletest
     clang libc++-dev libc++abi-dev locales
     at-spi2-core python3-pyatspi dbus
+    emscripten chromium
 )
+# What the web page needs to be built and served.
+web_packages=(cmake make emscripten python3)
 
 install_missing() {
     local missing=()
@@ -64,9 +69,23 @@ case "${1:-}" in
         install_missing "${packages[@]}" "${test_packages[@]}"
         build_all
         ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-        # The same flights, to the last bit, on i386 and arm64 under qemu and
-        # with libc++; the same best landings with libc++.
+        # The same flights, to the last bit, on i386 and arm64 under qemu, with
+        # libc++ and in WebAssembly under node; the same best landings with
+        # libc++.
         bash tools/cross_check.sh "$build"
+        # The web page, built there, in headless Chromium against this build.
+        bash tools/web_configure.sh "$build/web" "$PWD/$build" >/dev/null
+        cmake --build "$build/web" -j"$(nproc)" >/dev/null
+        (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+        ctest --test-dir "$build/web" --output-on-failure -j"$(nproc)" -L '^system$'
+        ;;
+    web)
+        install_missing "${web_packages[@]}"
+        bash tools/web_configure.sh "$build/web" >/dev/null
+        cmake --build "$build/web" -j"$(nproc)" --target vesk_web
+        port=${VESK_WEB_PORT:-8000}
+        echo "The game is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
+        exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web/site"
         ;;
     quick)
         install_missing "${packages[@]}"
@@ -74,7 +93,7 @@ case "${1:-}" in
         ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -L '^(unit|window)$'
         ;;
     *)
-        echo "usage: bash tools/run.sh play|test|quick" >&2
+        echo "usage: bash tools/run.sh play|test|quick|web" >&2
         exit 2
         ;;
 esac

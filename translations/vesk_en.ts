@@ -263,5 +263,13 @@ Playing on without records. When you quit, the file is kept under a new name.</t
         <source>この画面の高さに合うデモ飛行はありません。</source>
         <translation>There is no demo flight for this screen height.</translation>
     </message>
+    <message>
+        <source>最後の飛行のリンクをコピー</source>
+        <translation>Copy the last flight&apos;s link</translation>
+    </message>
+    <message>
+        <source>▶ リンクの飛行</source>
+        <translation>▶ A shared flight</translation>
+    </message>
 </context>
 </TS>

@@ -12,34 +12,34 @@ AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("VESK"));
-    setFixedSize(Px(3576), Px(1236));
-    move(Px(540), Px(1116));
+    setFixedSize(TwipsRect(layout::kAboutBox).size());
+    move(TwipsRect(layout::kAboutBox).topLeft());
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0x00, 0xC0, 0xC0));
     setPalette(teal);
     setAutoFillBackground(true);
 
-    AddLabel(this, QStringLiteral("Label1_0"), TwipsRect(120, 120, 2172, 312), QStringLiteral("VESK (Ver 1.00)"),
+    AddLabel(this, QStringLiteral("Label1_0"), TwipsRect(layout::kAboutTitle), QStringLiteral("VESK (Ver 1.00)"),
              LayoutFont(kSerifFamily, 13.8, true), {{}, {}, true, false});
-    AddLabel(this, QStringLiteral("Label1_1"), TwipsRect(720, 480, 1512, 312), QStringLiteral(" 32Bit Version"),
+    AddLabel(this, QStringLiteral("Label1_1"), TwipsRect(layout::kAboutVersion), QStringLiteral(" 32Bit Version"),
              LayoutFont(kSerifFamily, 10.2, true), {{}, {}, true, false});
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(TwipsRect(2700, 60, 792, 312));
+    ok->setGeometry(TwipsRect(layout::kAboutOk));
     ok->setFont(LayoutFont(kSerifFamily, 12));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* planet = new ArtImage(QStringLiteral("planet.svg"), this);
-    planet->setGeometry(TwipsRect(3000, 480, 384, 384));
+    planet->setGeometry(TwipsRect(layout::kAboutPlanet));
 }
 
 void AboutBox::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QPen(palette().color(QPalette::WindowText), 0));
-    painter.drawRect(TwipsRect(120, 120, 2292, 612).adjusted(0, 0, -1, -1));  // frames the two labels
+    painter.drawRect(TwipsRect(layout::kAboutFrame).adjusted(0, 0, -1, -1));  // frames the two labels
 }
 
 }  // namespace vesk

@@ -12,6 +12,7 @@
 #include "platform/deferred_sound_player.h"
 #include "platform/preferences.h"
 #include "platform/program_files.h"
+#include "ui/replay_controller.h"
 #include "ui/translation.h"
 
 namespace {
@@ -72,6 +73,15 @@ int main(int argc, char** argv) {
         case vesk::StartUpOutcome::AnotherInstance: return EXIT_SUCCESS;
         case vesk::StartUpOutcome::RefusedTable: return EXIT_FAILURE;
         case vesk::StartUpOutcome::Run: break;
+    }
+    // vesk --replay '<schedule>': a shared flight, replayed from the start.
+    const QStringList arguments = QApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--replay")); at >= 0) {
+        if (at + 1 >= arguments.size() || !window.Replays().ReplayText(arguments.at(at + 1).toStdString())) {
+            std::fputs("vesk: --replay takes one flight of this window's height, as flight-trace's arguments:\n"
+                       "  vesk --replay '--height 406 0 on@55 off@195'\n", stderr);
+            return 2;
+        }
     }
     window.show();
     return QApplication::exec();

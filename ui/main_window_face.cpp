@@ -37,31 +37,31 @@ QPushButton* AddButton(QWidget* parent, const QString& objectName, QRect geometr
 void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     const QFont minchoSmall = LayoutFont(kMinchoFamily, 9);
 
-    SetText(AddLabel(face, QStringLiteral("Label2"), TwipsRect(0, 48, 4152, 312), QString(),
+    SetText(AddLabel(face, QStringLiteral("Label2"), TwipsRect(layout::kTitle), QString(),
                      LayoutFont(kMinchoFamily, 12, true), {QColor(0x80, 0xFF, 0x80), {}, true, false}),
             VESK_TEXT("MainWindow", "ザンテオゲーム (Ver 1.00)"));
 
     controls.playArea = new PlayArea(face);
     controls.playArea->setObjectName(QStringLiteral("Picture1"));
-    controls.playArea->setGeometry(TwipsRect(48, 384, 4092, 4872));
+    controls.playArea->setGeometry(TwipsRect(layout::kPlayArea));
     SetAccessibleName(controls.playArea, VESK_TEXT("MainWindow", "飛行画面"));
 
     auto* planet = new ArtImage(QStringLiteral("planet.svg"), face);
     planet->setObjectName(QStringLiteral("Image4"));
-    planet->setGeometry(TwipsRect(48, 5400, 384, 384));
+    planet->setGeometry(TwipsRect(layout::kPlanet));
 
-    controls.engine[0] = AddButton(face, Name("Command2", 0), TwipsRect(768, 5328, 732, 312), QStringLiteral("ON"));
-    controls.engine[1] = AddButton(face, Name("Command2", 1), TwipsRect(1824, 5328, 732, 312), QStringLiteral("OFF"));
-    SetText(AddLabel(face, Name("Label1", 2), TwipsRect(864, 5712, 1752, 192), QString(), minchoSmall,
+    controls.engine[0] = AddButton(face, Name("Command2", 0), TwipsRect(layout::kEngineOn), QStringLiteral("ON"));
+    controls.engine[1] = AddButton(face, Name("Command2", 1), TwipsRect(layout::kEngineOff), QStringLiteral("OFF"));
+    SetText(AddLabel(face, Name("Label1", 2), TwipsRect(layout::kEngineCaption), QString(), minchoSmall,
                      {kFaceColour, {}, true, false}),
             VESK_TEXT("MainWindow", "ロケット推進装置"));
-    controls.start = AddButton(face, QStringLiteral("Command1"), TwipsRect(2928, 5328, 972, 456), QStringLiteral("START"));
+    controls.start = AddButton(face, QStringLiteral("Command1"), TwipsRect(layout::kStart), QStringLiteral("START"));
 }
 
 GroupFrame* AddLevelSelector(QWidget* face, MainWindowControls& controls) {
     auto* frame = new GroupFrame(QStringLiteral("LEVEL"), face);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setGeometry(TwipsRect(4260, 48, 1452, 1500));
+    frame->setGeometry(TwipsRect(layout::kLevelFrame));
 
     controls.levelGroup = new QButtonGroup(frame);
     const QFont font = LayoutFont(kPGothicFamily, 10.8);
@@ -71,7 +71,7 @@ GroupFrame* AddLevelSelector(QWidget* face, MainWindowControls& controls) {
         auto* option = new QRadioButton(frame);
         SetText(option, captions[level]);
         option->setObjectName(Name("SSOption1", level));
-        option->setGeometry(TwipsRect(240, 240 + 420 * level, 972, 252));
+        option->setGeometry(TwipsRect(layout::kLevelOptions[level]));
         option->setFont(font);
         controls.levelGroup->addButton(option, level);
         controls.levels[level] = option;
@@ -88,60 +88,61 @@ void AddInstruments(QWidget* face, MainWindowControls& controls) {
     controls.monitor = new GaugePanel(GaugePanel::FillStyle::WideningCircle, QColor(0x80, 0x40, 0x00),
                                       QColor(0x40, 0x40, 0x40), face);
     controls.monitor->setObjectName(QStringLiteral("SSPanel2"));
-    controls.monitor->setGeometry(TwipsRect(4320, 1620, 1392, 1212));
+    controls.monitor->setGeometry(TwipsRect(layout::kMonitor));
     SetAccessibleName(controls.monitor, VESK_TEXT("MainWindow", "月面モニター"));
-    SetText(AddLabel(face, Name("Label1", 3), TwipsRect(4368, 2880, 1272, 192), QString(), minchoSmall, caption),
+    SetText(AddLabel(face, Name("Label1", 3), TwipsRect(layout::kMonitorCaption), QString(), minchoSmall, caption),
             VESK_TEXT("MainWindow", "月面モニター"));
 
-    AddLabel(face, Name("Label3", 0), TwipsRect(5160, 3264, 612, 252), QStringLiteral("100%"), serifSmall, caption);
-    AddLabel(face, Name("Label3", 1), TwipsRect(5184, 3948, 492, 252), QStringLiteral("50%"), serifSmall, caption);
-    AddLabel(face, Name("Label3", 2), TwipsRect(5268, 4668, 312, 252), QStringLiteral("0%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 0), TwipsRect(layout::kFuelFull), QStringLiteral("100%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 1), TwipsRect(layout::kFuelHalf), QStringLiteral("50%"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 2), TwipsRect(layout::kFuelEmpty), QStringLiteral("0%"), serifSmall, caption);
     controls.fuelGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0x00, 0x00, 0xFF),
                                         QColor(0x80, 0xFF, 0xFF), face);
     controls.fuelGauge->setObjectName(QStringLiteral("SSPanel1"));
-    controls.fuelGauge->setGeometry(TwipsRect(4620, 3300, 492, 1512));
+    controls.fuelGauge->setGeometry(TwipsRect(layout::kFuelGauge));
     SetAccessibleName(controls.fuelGauge, VESK_TEXT("MainWindow", "残りエネルギー"));
 
     controls.speedGauge = new GaugePanel(GaugePanel::FillStyle::BottomToTop, QColor(0xFF, 0xFF, 0x80),
                                          QColor(0x00, 0xC0, 0xC0), face);
     controls.speedGauge->setObjectName(QStringLiteral("SSPanel3"));
-    controls.speedGauge->setGeometry(TwipsRect(6240, 3300, 552, 1572));
+    controls.speedGauge->setGeometry(TwipsRect(layout::kSpeedGauge));
     SetAccessibleName(controls.speedGauge, VESK_TEXT("MainWindow", "スピード"));
-    AddLabel(face, Name("Label3", 3), TwipsRect(6900, 3264, 492, 252), QStringLiteral("Fast"), serifSmall, caption);
-    AddLabel(face, Name("Label3", 4), TwipsRect(6912, 4668, 492, 252), QStringLiteral("Slow"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 3), TwipsRect(layout::kSpeedFast), QStringLiteral("Fast"), serifSmall, caption);
+    AddLabel(face, Name("Label3", 4), TwipsRect(layout::kSpeedSlow), QStringLiteral("Slow"), serifSmall, caption);
 
-    SetText(AddLabel(face, Name("Label1", 0), TwipsRect(4440, 4956, 1452, 192), QString(), minchoSmall, caption),
+    SetText(AddLabel(face, Name("Label1", 0), TwipsRect(layout::kFuelCaption), QString(), minchoSmall, caption),
             VESK_TEXT("MainWindow", "残りエネルギー"));
-    SetText(AddLabel(face, Name("Label1", 1), TwipsRect(6240, 4956, 912, 192), QString(), minchoSmall, caption),
+    SetText(AddLabel(face, Name("Label1", 1), TwipsRect(layout::kSpeedCaption), QString(), minchoSmall, caption),
             VESK_TEXT("MainWindow", "スピード"));
 
     controls.status = new StatusBox(QColor(0x00, 0xC0, 0x00), face);
     controls.status->setObjectName(QStringLiteral("Picture2"));
-    controls.status->setGeometry(TwipsRect(5232, 5220, 1452, 348));
+    controls.status->setGeometry(TwipsRect(layout::kStatus));
     controls.status->setFont(LayoutFont(kSerifFamily, 15));
     SetAccessibleName(controls.status, VESK_TEXT("MainWindow", "月面基地からのメッセージ"));
-    SetText(AddLabel(face, Name("Label1", 4), TwipsRect(4740, 5640, 2532, 252), QString(),
+    SetText(AddLabel(face, Name("Label1", 4), TwipsRect(layout::kStatusCaption), QString(),
                      LayoutFont(kMinchoFamily, 10.2), {QColor(0x80, 0xFF, 0xFF), {}, true, false}),
             VESK_TEXT("MainWindow", "月面基地からのメッセージ"));
 }
 
 void AddHighScores(QWidget* face, MainWindowControls& controls) {
     const QFont serif = LayoutFont(kSerifFamily, 12);
-    AddLabel(face, Name("Label1", 6), TwipsRect(6000, 0, 1392, 312), QStringLiteral("High Score"), serif,
+    AddLabel(face, Name("Label1", 6), TwipsRect(layout::kHighScoreCaption), QStringLiteral("High Score"), serif,
              {QColor(0xFF, 0xFF, 0x80), QColor(0xFF, 0x00, 0x00), true, false});
 
-    // The rows were placed by hand, a few twips apart from each other.
     struct Row {
         QRect caption, nameTag, name, scoreTag, score;
         TextSource captionText;
     };
+    auto row = [](int level, TextSource captionText) {
+        const layout::HighScoreRowBoxes& boxes = layout::kHighScoreRows[static_cast<std::size_t>(level)];
+        return Row{TwipsRect(boxes.caption), TwipsRect(boxes.nameTag), TwipsRect(boxes.name),
+                   TwipsRect(boxes.scoreTag), TwipsRect(boxes.score), captionText};
+    };
     const Row rows[kLevelCount] = {
-        {TwipsRect(6432, 384, 636, 204), TwipsRect(5856, 624, 612, 252), TwipsRect(6480, 624, 1032, 252),
-         TwipsRect(5880, 912, 612, 252), TwipsRect(6480, 912, 912, 252), VESK_TEXT("MainWindow", "初  級")},
-        {TwipsRect(6432, 1320, 636, 216), TwipsRect(5880, 1500, 612, 252), TwipsRect(6480, 1500, 1032, 252),
-         TwipsRect(5904, 1800, 612, 252), TwipsRect(6480, 1800, 912, 252), VESK_TEXT("MainWindow", "中  級")},
-        {TwipsRect(6480, 2220, 684, 204), TwipsRect(5880, 2460, 612, 252), TwipsRect(6480, 2460, 1032, 252),
-         TwipsRect(5892, 2760, 612, 252), TwipsRect(6480, 2760, 912, 252), VESK_TEXT("MainWindow", "上  級")},
+        row(0, VESK_TEXT("MainWindow", "初  級")),
+        row(1, VESK_TEXT("MainWindow", "中  級")),
+        row(2, VESK_TEXT("MainWindow", "上  級")),
     };
     const QFont mincho = LayoutFont(kMinchoFamily, 12);
     const TextSource levelNames[kLevelCount] = {VESK_TEXT("MainWindow", "初級"), VESK_TEXT("MainWindow", "中級"),
@@ -211,12 +212,12 @@ void MainWindowFace::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& dirty = event->region();
     const QColor ink = palette().color(QPalette::WindowText);
-    DrawOutline(painter, dirty, ink, TwipsRect(576, 5280, 2172, 540));    // engine buttons
-    DrawOutline(painter, dirty, ink, TwipsRect(4368, 3228, 3192, 1860));  // the two gauges
-    DrawOutline(painter, dirty, ink, TwipsRect(5820, 120, 1752, 3012));   // high scores
-    DrawLine(painter, dirty, ink, QPoint(Px(6000), Px(3228)), QPoint(Px(6000), Px(5076)));
-    DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(1200)), QPoint(Px(7560), Px(1200)));
-    DrawLine(painter, dirty, ink, QPoint(Px(5820), Px(2160)), QPoint(Px(7560), Px(2160)));
+    DrawOutline(painter, dirty, ink, TwipsRect(layout::kEngineOutline));
+    DrawOutline(painter, dirty, ink, TwipsRect(layout::kGaugesOutline));
+    DrawOutline(painter, dirty, ink, TwipsRect(layout::kHighScoresOutline));
+    for (const layout::TwipsLine& line : layout::kFaceLines) {
+        DrawLine(painter, dirty, ink, QPoint(Px(line.from.x), Px(line.from.y)), QPoint(Px(line.to.x), Px(line.to.y)));
+    }
     DrawGroupFrame(painter, dirty, *levelFrame_);
 }
 

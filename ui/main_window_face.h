@@ -7,6 +7,7 @@
 #include <array>
 
 #include "flight/level.h"
+#include "layout/face_layout.h"
 
 class QButtonGroup;
 class QLabel;
@@ -21,8 +22,8 @@ class HighScoreRow;
 class PlayArea;
 class StatusBox;
 
-// 7656 × 5940 twips: the client area under the menu bar.
-inline constexpr QSize kMainWindowClientSize(638, 495);
+// The client area under the menu bar.
+inline constexpr QSize kMainWindowClientSize(layout::Px(layout::kClient.width), layout::Px(layout::kClient.height));
 
 struct MainWindowControls {
     PlayArea* playArea = nullptr;

@@ -45,32 +45,32 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("VESK"));
     setWindowIcon(PlanetIcon());
-    resize(Px(4224), Px(2016));
-    move(Px(1608), Px(2856));
+    resize(TwipsRect(layout::kRecordDialog).size());
+    move(TwipsRect(layout::kRecordDialog).topLeft());
 
     const QFont bigSerif = LayoutFont(kSerifFamily, 13.2, true);
     const QColor green(0x80, 0xFF, 0x80);
-    AddLabel(this, QStringLiteral("Label1_0"), TwipsRect(120, 180, 3975, 375), congratulation,
+    AddLabel(this, QStringLiteral("Label1_0"), TwipsRect(layout::kRecordCongratulation), congratulation,
              LayoutFont(kMinchoFamily, 13.2, true), {QColor(0xFF, 0xFF, 0x80), {}, true, false});
-    AddLabel(this, QStringLiteral("Label1_1"), TwipsRect(720, 780, 855, 315), QStringLiteral("Score"), bigSerif,
+    AddLabel(this, QStringLiteral("Label1_1"), TwipsRect(layout::kRecordScoreTag), QStringLiteral("Score"), bigSerif,
              {green, {}, false, false});
-    AddLabel(this, QStringLiteral("Label1_3"), TwipsRect(1800, 780, 855, 315), scoreText, bigSerif,
+    AddLabel(this, QStringLiteral("Label1_3"), TwipsRect(layout::kRecordScore), scoreText, bigSerif,
              {QColor(0x80, 0xFF, 0xFF), {}, true, false});
-    AddLabel(this, QStringLiteral("Label1_2"), TwipsRect(720, 1260, 855, 315), QStringLiteral("Name"), bigSerif,
+    AddLabel(this, QStringLiteral("Label1_2"), TwipsRect(layout::kRecordNameTag), QStringLiteral("Name"), bigSerif,
              {green, {}, false, false});
-    SetText(AddLabel(this, QStringLiteral("Label2"), TwipsRect(480, 1740, 2955, 195), QString(),
+    SetText(AddLabel(this, QStringLiteral("Label2"), TwipsRect(layout::kRecordHint), QString(),
                      LayoutFont(kMinchoFamily, 9.6), {}),
             VESK_TEXT("NewRecordDialog", "入力文字は半角７文字以内です。"));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Command1"));
-    ok->setGeometry(TwipsRect(3480, 780, 675, 315));
+    ok->setGeometry(TwipsRect(layout::kRecordOk));
     ok->setDefault(true);  // Enter in the name box is OK
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Text1"));
-    name_->setGeometry(TwipsRect(1800, 1260, 1875, 405));
+    name_->setGeometry(TwipsRect(layout::kRecordName));
     name_->setFont(LayoutFont(kMinchoFamily, 13.2));
     name_->setMaxLength(kMaxNameLength);
     name_->setValidator(new WholeCharacters(name_));
@@ -80,7 +80,7 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     name_->setFocus();
 
     auto* planet = new ArtImage(QStringLiteral("planet.svg"), this);
-    planet->setGeometry(TwipsRect(60, 660, 384, 384));
+    planet->setGeometry(TwipsRect(layout::kRecordPlanet));
 }
 
 QString NewRecordDialog::Name() const { return name_->text(); }

@@ -58,10 +58,14 @@ QImage OpaqueStarField(qreal dpr) {
 PlayArea::PlayArea(QWidget* parent)
     : QWidget(parent),
       images_{{
-          {QStringLiteral("moon_surface.svg"), TwipsRect(0, 4608, 4512, 840).size(), 0, Px(4608), true, {}},
-          {QStringLiteral("flame.svg"), QSize(Px(384), Px(384)), Px(1800), Px(420), false, {}},
-          {QStringLiteral("lander.svg"), QSize(Px(384), Px(384)), Px(1800), 0, true, {}},
-          {QStringLiteral("wreck.svg"), QSize(Px(384), Px(384)), 0, 0, false, {}},
+          {QStringLiteral("moon_surface.svg"), TwipsRect(layout::kSurfaceSprite).size(),
+           Px(layout::kSurfaceSprite.left), Px(layout::kSurfaceSprite.top), true, {}},
+          {QStringLiteral("flame.svg"), TwipsRect(layout::kFlameSprite).size(), Px(layout::kFlameSprite.left),
+           Px(layout::kFlameSprite.top), false, {}},
+          {QStringLiteral("lander.svg"), TwipsRect(layout::kLanderSprite).size(), Px(layout::kLanderSprite.left),
+           Px(layout::kLanderSprite.top), true, {}},
+          {QStringLiteral("wreck.svg"), TwipsRect(layout::kWreckSprite).size(), Px(layout::kWreckSprite.left),
+           Px(layout::kWreckSprite.top), false, {}},
       }} {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFont(LayoutFont(kPGothicFamily, 13.2, true));

@@ -1,6 +1,8 @@
 #include "ui/replay_controller.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -44,6 +46,9 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     // R and Esc come through the window's keys; the tab only shows R here.
     lastAction_ = SetText(menu_->addAction(QString(), this, &ReplayController::ReplayLastFlight),
                           VESK_TEXT("Replays", "最後の飛行\tR"));
+    copyLinkAction_ = SetText(menu_->addAction(QString(), this,
+                                               [this] { QGuiApplication::clipboard()->setText(LastFlightLink()); }),
+                              VESK_TEXT("Replays", "最後の飛行のリンクをコピー"));
     menu_->addSeparator();
     for (int level = 0; level < kLevelCount; ++level) {
         recordActions_[static_cast<std::size_t>(level)] =
@@ -97,6 +102,20 @@ void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
 void ReplayController::ReplayLastFlight() {
     if (!last_) return;
     Start(last_->schedule, last_->goodTickCount, ReplayKind::LastFlight, VESK_TEXT("Replays", "▶ リプレイ中 (R)"));
+}
+
+bool ReplayController::ReplayText(std::string_view text) {
+    const ScheduleParse parsed = ParseScheduleText(text, 1 << 16);
+    if (!parsed.schedule || parsed.schedule->height != controls_.playArea->height()) return false;
+    if (player_.State().Started != 0 || ticking_) return false;
+    Start(*parsed.schedule, player_.State().GoodTickCount, ReplayKind::Link, VESK_TEXT("Replays", "▶ リンクの飛行"));
+    return true;
+}
+
+QString ReplayController::LastFlightLink() const {
+    if (!last_) return {};
+    return QStringLiteral(VESK_WEB_ADDRESS "#flight=") +
+           QString::fromLatin1(QByteArray::fromStdString(ScheduleText(last_->schedule)).toPercentEncoding());
 }
 
 void ReplayController::ReplayRecordFlight(int level) {
@@ -197,6 +216,7 @@ void ReplayController::ShowVerified() {
 
 void ReplayController::UpdateActions() {
     lastAction_->setEnabled(last_.has_value());
+    copyLinkAction_->setEnabled(last_.has_value());
     for (std::size_t level = 0; level < recordActions_.size(); ++level) {
         recordActions_[level]->setEnabled(book_.Flights().byLevel[level].has_value());
     }

@@ -15,6 +15,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "flight/flight_controller.h"
 #include "flight/flight_schedule.h"
@@ -34,7 +35,7 @@ class QMenu;
 
 namespace vesk {
 
-enum class ReplayKind { LastFlight, RecordFlight, Demo };
+enum class ReplayKind { LastFlight, RecordFlight, Demo, Link };
 
 class ReplayController : public QObject {
 public:
@@ -56,6 +57,13 @@ public:
     void PlayerLanded(RecordedFlight flight, bool newRecord);
 
     void ReplayLastFlight();
+    // A flight given as its schedule text (`vesk --replay`, a shared link),
+    // replayed like the last flight. False, and nothing started, when the
+    // text is no schedule or is for another play area's height.
+    bool ReplayText(std::string_view text);
+    // The last flight as a link to the web page (empty when there is none):
+    // the page's address, "#flight=" and the schedule text, URL-encoded.
+    QString LastFlightLink() const;
     void ReplayRecordFlight(int level);
     void ShowDemo();
     // Ends a running replay and readies the player's flight; nothing otherwise.
@@ -76,6 +84,7 @@ public:
     bool Verified(int level) const { return book_.Verified(level); }
     QMenu* Menu() const { return menu_; }
     QAction* LastFlightAction() const { return lastAction_; }
+    QAction* CopyLinkAction() const { return copyLinkAction_; }
     QAction* DemoAction() const { return demoAction_; }
     QAction* RecordAction(int level) const { return recordActions_[static_cast<std::size_t>(level)]; }
     const QLabel* Banner() const { return banner_; }
@@ -107,6 +116,7 @@ private:
 
     QMenu* menu_ = nullptr;
     QAction* lastAction_ = nullptr;
+    QAction* copyLinkAction_ = nullptr;
     QAction* demoAction_ = nullptr;
     std::array<QAction*, kLevelCount> recordActions_{};
     QLabel* banner_ = nullptr;

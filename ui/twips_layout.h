@@ -8,19 +8,24 @@
 #include <QRect>
 #include <QString>
 
+#include "layout/face_layout.h"
+
 class QLabel;
 class QWidget;
 
 namespace vesk {
 
-inline constexpr int kTwipsPerPixel = 12;
+inline constexpr int kTwipsPerPixel = layout::kTwipsPerPixel;
 
 // Nearest pixel; most figures are whole multiples of 12 anyway.
-constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int Px(int twips) { return layout::Px(twips); }
 
 constexpr QRect TwipsRect(int left, int top, int width, int height) {
     return QRect(Px(left), Px(top), Px(width), Px(height));
 }
+
+// A box of the layout table (layout/face_layout.h).
+constexpr QRect TwipsRect(const layout::TwipsBox& box) { return TwipsRect(box.left, box.top, box.width, box.height); }
 
 // Free substitutes for the fonts the layout was drawn with. Liberation
 // Serif has Times New Roman's metrics; the IPA fonts stand in for MS Mincho

@@ -1,0 +1,24 @@
+// The [VESK] section of TAV.ini as text, so the records can move between
+// the desktop game and the web page (which keeps them in the browser's
+// storage): written the way QSettings writes the desktop's file, and read
+// back from any file the desktop wrote.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "records/high_score_table.h"
+
+namespace vesk {
+
+// "[VESK]" and the seven entries, one a line ("\n"), keys in the order
+// QSettings writes them.
+std::u16string RecordsSectionText(const HighScoreTable& table);
+
+// The table in the [VESK] section of an INI text, read as the game reads its
+// store at start-up; nullopt when there is no such section, an entry is not
+// in a form this game writes, or the table fails its check value.
+std::optional<HighScoreTable> ParseRecordsSection(std::u16string_view text);
+
+}  // namespace vesk

@@ -1,0 +1,99 @@
+// A flight shared as text: `vesk --replay` and the replay menu's link. The
+// text replays the very flight, never sets a record, and the link the menu
+// copies carries the last flight whole.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "flight/headless_flight.h"
+#include "flight/numbers.h"
+#include "modal_script.h"
+#include "ui/replay_controller.h"
+#include "window_fixture.h"
+
+namespace vesk {
+namespace {
+
+using testing::ModalScript;
+using testing::TickToTouchdown;
+
+ModalScript::Step PressOk(QString startsWith) {
+    return [=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << "a message box, not another dialog";
+        EXPECT_TRUE(box->text().startsWith(startsWith)) << box->text().toStdString();
+        box->button(QMessageBox::Ok)->click();
+    };
+}
+
+class ReplayLinkTest : public testing::WindowTest {};
+
+TEST_F(ReplayLinkTest, TextReplaysTheFlightExactlyAndSetsNoRecord) {
+    auto window = Start();
+    ReplayController& replays = window->Replays();
+    const std::string text = "--height 406 0 on@55 off@195";  // lands, beating the fresh table's 0
+    ASSERT_TRUE(replays.ReplayText(text));
+    EXPECT_EQ(replays.Kind(), ReplayKind::Link);
+    EXPECT_TRUE(replays.Banner()->isVisible());
+    long touchdown = 0;
+    {
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です")));  // and no name dialog after it
+        touchdown = TickToTouchdown(*window);
+    }
+    const FlownSchedule headless = FlySchedule(*ParseScheduleText(text).schedule);
+    EXPECT_EQ(touchdown, headless.touchdownTick);
+    EXPECT_EQ(replays.ReplayFlight()->LastTouchdown().Score, headless.report.Score);
+    EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0);
+    EXPECT_TRUE(store.writtenKeys.empty());
+    EXPECT_FALSE(replays.LastFlight()) << "a replay is not the player's last flight";
+}
+
+TEST_F(ReplayLinkTest, TextThatIsNoFlightOfThisWindowStartsNothing) {
+    auto window = Start();
+    for (const char* text : {"", "0 on@x", "7", "--height 300 0 on@5", "--height 406"}) {
+        EXPECT_FALSE(window->Replays().ReplayText(text)) << text;
+        EXPECT_FALSE(window->Replays().Replaying()) << text;
+    }
+    // Nor does one cut short the player's own flight.
+    window->StartCommand();
+    EXPECT_FALSE(window->Replays().ReplayText("--height 406 0"));
+    EXPECT_EQ(window->Flight().State().Started, 1);
+}
+
+TEST_F(ReplayLinkTest, TheMenuCopiesTheLastFlightAsALinkThatReplaysIt) {
+    auto window = Start();
+    ReplayController& replays = window->Replays();
+    EXPECT_FALSE(replays.CopyLinkAction()->isEnabled()) << "no flight yet";
+    {
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸失敗です")));
+        window->StartCommand();
+        TickToTouchdown(*window, [&](long tick) {
+            if (tick == 10) window->EngineCommand(EngineButton::On);
+            if (tick == 12) window->EngineCommand(EngineButton::Off);
+            if (tick == 52) window->EngineCommand(EngineButton::On);
+            if (tick == 195) window->EngineCommand(EngineButton::Off);
+        });
+    }
+    ASSERT_TRUE(replays.CopyLinkAction()->isEnabled());
+    QGuiApplication::clipboard()->clear();
+    replays.CopyLinkAction()->trigger();
+    const QString link = QGuiApplication::clipboard()->text();
+    const QString prefix = QStringLiteral("http://127.0.0.1:8000/#flight=");
+    ASSERT_TRUE(link.startsWith(prefix)) << link.toStdString();
+    EXPECT_FALSE(link.contains(u' ')) << "URL-encoded";
+    const std::string text = QUrl::fromPercentEncoding(link.mid(prefix.size()).toLatin1()).toStdString();
+    EXPECT_EQ(text, ScheduleText(*replays.LastFlight()));
+    EXPECT_EQ(text, "--height 406 0 on@10 off@12 on@52 off@195");
+    // And the link's text flies it again.
+    EXPECT_TRUE(replays.ReplayText(text));
+}
+
+}  // namespace
+}  // namespace vesk

@@ -1,0 +1,641 @@
+// The page around the game: draws what the module (web_glue.cpp) tells it,
+// and forwards clicks, keys and the timer's ticks to it. No rule of the game
+// lives here; every command is a call into the module, which decides.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const FLIGHT_TIMER_MS = 100;
+  const PRESS_SHOWN_MS = 150;
+
+  // The lists web_glue.cpp numbers its messages by.
+  const NUMBER = ['landerTop', 'flameTop', 'wreckTop', 'wreckLeft', 'surfaceTop', 'fuel', 'fuelColour', 'monitor',
+                  'speed', 'speedColour'];
+  const FLAG = ['landerShown', 'flameShown', 'wreckShown', 'timerRuns', 'paused', 'voiceOn', 'verified0',
+                'verified1', 'verified2', 'lastFlightKept', 'recordFlight0', 'recordFlight1', 'recordFlight2',
+                'levelChosen0', 'levelChosen1', 'levelChosen2', 'stopped'];
+  const TEXT = ['status', 'banner', 'stoppedNote', 'exported'];
+
+  const face = {
+    landerTop: 0, flameTop: 0, wreckTop: 0, wreckLeft: 0, surfaceTop: 0,
+    fuel: 0, fuelColour: 0x0000ff, monitor: 0, speed: 0, speedColour: 0xffff80,
+    landerShown: true, flameShown: false, wreckShown: false,
+  };
+  const boxes = {};  // id -> {left, top, width, height} in pixels, from the layout table
+  let ready = false;
+  let busy = false;  // a call into the module is running (perhaps asleep at a box)
+  let timerRuns = false;
+  let timer = null;
+  let manualClock = false;
+  let stopped = false;
+  let scale = 1;
+  let plays = 0;  // clips started, for the tests
+  let lastMessage = '';  // as the core worded it, CR LF and all
+
+  // ---- Calls into the module, one at a time.
+
+  function call(name, types, args) {
+    if (!ready || busy) return Promise.resolve(false);
+    busy = true;
+    return Module.ccall(name, 'number', types || [], args || [], {async: true})
+      .then(() => true)
+      .finally(() => { busy = false; });
+  }
+
+  function tick() {
+    if (!timerRuns) return Promise.resolve(false);
+    return call('vesk_tick');
+  }
+
+  function setTimer(run) {
+    timerRuns = run;
+    if (manualClock) return;
+    if (run && timer === null) {
+      timer = setInterval(tick, FLIGHT_TIMER_MS);
+    } else if (!run && timer !== null) {
+      clearInterval(timer);
+      timer = null;
+    }
+  }
+
+  // ---- Drawing.
+
+  const art = {};
+  for (const name of ['star_field', 'moon_surface', 'flame', 'lander', 'wreck']) {
+    art[name] = new Image();
+    art[name].src = name + '.svg';
+    art[name].onload = () => requestDraw();
+  }
+  const STAR_FIELD = {width: 369, height: 516};
+
+  let drawQueued = false;
+  function requestDraw() {
+    if (drawQueued) return;
+    drawQueued = true;
+    requestAnimationFrame(() => {
+      drawQueued = false;
+      draw();
+    });
+  }
+
+  function sizeCanvas(canvas, width, height) {
+    const dpr = (window.devicePixelRatio || 1) * scale;
+    const w = Math.round(width * dpr), h = Math.round(height * dpr);
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    const context = canvas.getContext('2d');
+    context.setTransform(w / width, 0, 0, h / height, 0, 0);
+    return context;
+  }
+
+  function colour(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
+
+  // The play area: the star field, then the surface, the flame, the lander
+  // and the wreck, each at its place snapped to the device's pixel grid.
+  function drawSky() {
+    const area = boxes.Picture1;
+    if (!area) return;
+    const context = sizeCanvas($('sky'), area.width, area.height);
+    const dpr = context.getTransform().a;
+    const snap = (v) => Math.round(v * dpr) / dpr;
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, area.width, area.height);
+    if (art.star_field.complete) context.drawImage(art.star_field, 0, 0, STAR_FIELD.width, STAR_FIELD.height);
+    const sprites = [
+      ['moon_surface', 'surface', true, 0, face.surfaceTop],
+      ['flame', 'flame', face.flameShown, boxes.flame.left, face.flameTop],
+      ['lander', 'lander', face.landerShown, boxes.lander.left, face.landerTop],
+      ['wreck', 'wreck', face.wreckShown, face.wreckLeft, face.wreckTop],
+    ];
+    for (const [file, id, shown, left, top] of sprites) {
+      if (!shown || !art[file].complete) continue;
+      context.drawImage(art[file], snap(left), snap(top), boxes[id].width, boxes[id].height);
+    }
+  }
+
+  // A raised panel: light top and left, dark bottom and right, 2 px.
+  function drawBevel(context, w, h) {
+    for (let i = 0; i < 2; ++i) {
+      context.fillStyle = '#fff';
+      context.fillRect(i, i, w - 2 * i - 1, 1);
+      context.fillRect(i, i, 1, h - 2 * i - 1);
+      context.fillStyle = '#808080';
+      context.fillRect(i, h - 1 - i, w - 2 * i, 1);
+      context.fillRect(w - 1 - i, i, 1, h - 2 * i);
+    }
+  }
+
+  function clampPercent(p) { return p > 0 ? Math.min(p, 100) : 0; }
+
+  function drawBar(id, percent, fill, background) {
+    const box = boxes[id];
+    const context = sizeCanvas($(id).firstElementChild, box.width, box.height);
+    const dpr = context.getTransform().d;
+    const fw = box.width - 4, fh = box.height - 4;
+    context.fillStyle = background;
+    context.fillRect(2, 2, fw, fh);
+    const rows = Math.round(fh * dpr);
+    const filled = Math.round(rows * clampPercent(percent) / 100) / dpr;
+    context.fillStyle = fill;
+    context.fillRect(2, 2 + fh - filled, fw, filled);
+    drawBevel(context, box.width, box.height);
+  }
+
+  // The monitor's circle covers exactly its share of the face.
+  function coveredArea(r, a, b) {
+    if (r <= 0) return 0;
+    const x1 = Math.min(a, r);
+    const x0 = r > b ? Math.sqrt(r * r - b * b) : 0;
+    if (x0 >= x1) return 4 * b * x1;
+    const underArc = (x) => 0.5 * (x * Math.sqrt(Math.max(0, r * r - x * x)) + r * r * Math.asin(Math.min(1, x / r)));
+    return 4 * (b * x0 + underArc(x1) - underArc(x0));
+  }
+
+  function radiusForShare(share, a, b) {
+    const target = share * 4 * a * b;
+    let low = 0, high = Math.hypot(a, b);
+    for (let i = 0; i < 48; ++i) {
+      const mid = 0.5 * (low + high);
+      if (coveredArea(mid, a, b) < target) low = mid; else high = mid;
+    }
+    return 0.5 * (low + high);
+  }
+
+  function drawMonitor() {
+    const box = boxes.SSPanel2;
+    const context = sizeCanvas($('SSPanel2').firstElementChild, box.width, box.height);
+    const fw = box.width - 4, fh = box.height - 4;
+    const percent = clampPercent(face.monitor);
+    context.fillStyle = '#404040';
+    context.fillRect(2, 2, fw, fh);
+    context.fillStyle = '#804000';
+    if (percent >= 100) {
+      context.fillRect(2, 2, fw, fh);
+    } else if (percent > 0) {
+      context.save();
+      context.beginPath();
+      context.rect(2, 2, fw, fh);
+      context.clip();
+      context.beginPath();
+      context.arc(2 + fw / 2, 2 + fh / 2, radiusForShare(percent / 100, fw / 2, fh / 2), 0, 2 * Math.PI);
+      context.fill();
+      context.restore();
+    }
+    drawBevel(context, box.width, box.height);
+  }
+
+  let firstFrame = false;
+  function draw() {
+    if (!boxes.Picture1) return;
+    drawSky();
+    drawBar('SSPanel1', face.fuel, colour(face.fuelColour), '#80ffff');
+    drawBar('SSPanel3', face.speed, colour(face.speedColour), '#00c0c0');
+    drawMonitor();
+    // The first frame that shows the game as it starts: the records read,
+    // the flight readied, the art in place (for the benchmark).
+    if (!firstFrame && document.documentElement.dataset.ready === 'true' &&
+        Object.values(art).every((image) => image.complete)) {
+      firstFrame = true;
+      performance.mark('vesk-first-frame');
+    }
+  }
+
+  function setGaugeValue(id, percent) {
+    $(id).setAttribute('aria-valuenow', String(Math.round(clampPercent(percent))));
+  }
+
+  // ---- Fitting the face to the screen: scaled as a whole, never above 1.
+
+  function fit() {
+    const width = document.documentElement.clientWidth;
+    scale = Math.min(1, width / 638);
+    const fitter = $('fit');
+    fitter.style.transform = scale === 1 ? '' : `scale(${scale})`;
+    document.body.style.height = scale === 1 ? '' : `${$('window').offsetHeight * scale}px`;
+    requestDraw();
+  }
+
+  // ---- What the module calls (web_glue.cpp's EM_JS functions).
+
+  const page = {
+    place(id, left, top, width, height) {
+      boxes[id] = {left, top, width, height};
+      const element = $(id);
+      if (!element) return;
+      if (id === 'face') {
+        element.style.width = width + 'px';
+        element.style.height = height + 'px';
+        return;
+      }
+      if (id === 'Form3' || id === 'Form2') {
+        element.querySelector('.client').style.width = width + 'px';
+        element.querySelector('.client').style.height = height + 'px';
+        return;
+      }
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+      if (id.startsWith('Label8_')) {
+        const mark = $('verified' + id.slice(-1));
+        mark.style.left = (left + width + 2) + 'px';
+        mark.style.top = top + 'px';
+        mark.style.height = height + 'px';
+      }
+    },
+    number(what, value) {
+      face[NUMBER[what]] = value;
+      if (NUMBER[what] === 'fuel') setGaugeValue('SSPanel1', value);
+      if (NUMBER[what] === 'speed') setGaugeValue('SSPanel3', value);
+      if (NUMBER[what] === 'monitor') setGaugeValue('SSPanel2', value);
+      requestDraw();
+    },
+    flag(what, on) {
+      const name = FLAG[what];
+      on = !!on;
+      face[name] = on;
+      if (name === 'timerRuns') {
+        setTimer(on);
+      } else if (name === 'paused') {
+        $('notice').hidden = !on;
+        $('Picture1').setAttribute('aria-description', on ? $('notice').textContent : '');
+      } else if (name === 'voiceOn') {
+        $('sound').textContent = on ? '音声: ON' : '音声: OFF';
+        $('sound').setAttribute('aria-checked', String(on));
+      } else if (name.startsWith('verified')) {
+        $(name).hidden = !on;
+      } else if (name === 'lastFlightKept') {
+        $('replayLast').disabled = !on;
+        $('copyLink').disabled = !on;
+      } else if (name.startsWith('recordFlight')) {
+        $('replayRecord' + name.slice(-1)).disabled = !on;
+      } else if (name.startsWith('levelChosen')) {
+        if (on) document.querySelector(`input[name=level][value="${name.slice(-1)}"]`).checked = true;
+      } else if (name === 'stopped') {
+        stopped = on;
+        $('stopped').hidden = !on;
+        for (const control of document.querySelectorAll('#face button, #face input, #menubar button')) {
+          if (control.id !== 'info') control.disabled = on;
+        }
+      }
+      requestDraw();
+    },
+    text(what, text) {
+      const name = TEXT[what];
+      if (name === 'status') {
+        // A polite live region: it is told only a line that changed, so a
+        // screen reader speaks each new message once.
+        $('Picture2').textContent = text;
+      } else if (name === 'banner') {
+        $('banner').textContent = text;
+        $('banner').hidden = text === '';
+      } else if (name === 'stoppedNote') {
+        $('stopped').textContent = text;
+      } else if (name === 'exported') {
+        saveFile('TAV.ini', text);
+      }
+    },
+    row(level, name, score) {
+      $('Label7_' + level).textContent = name;
+      $('Label8_' + level).textContent = score;
+      const caption = ['初級', '中級', '上級'][level];
+      const line = `${caption} Name ${name} Score ${score}`;
+      $('HighScoreRow' + level).setAttribute('aria-label', line);
+      $('Label7_' + level).title = line;
+    },
+    play() {
+      ++plays;
+      const clip = new Audio('godspeed.wav');
+      clip.play().catch(() => {});  // no sound allowed yet: silence, never an error
+    },
+    engineShown(button) {
+      const control = $(button === 0 ? 'Command2_0' : 'Command2_1');
+      control.classList.add('down');
+      setTimeout(() => control.classList.remove('down'), PRESS_SHOWN_MS);
+    },
+    // 0 OK, 1 Yes, 2 No.
+    message(text, icon, buttons) {
+      const box = $('messageBox');
+      $('messageText').textContent = text.replace(/\r\n/g, '\n');
+      $('messageIcon').className = 'icon ' + ['info', 'warning', 'critical'][icon];
+      const yesNo = buttons === 1;
+      $('messageOk').hidden = yesNo;
+      $('messageYes').hidden = !yesNo;
+      $('messageNo').hidden = !yesNo;
+      lastMessage = text;
+      return showModal(box, yesNo ? $('messageYes') : $('messageOk'), (resolve) => {
+        $('messageOk').onclick = () => resolve(0);
+        $('messageYes').onclick = () => resolve(1);
+        $('messageNo').onclick = () => resolve(2);
+        box.onkeydown = (event) => {
+          if (!yesNo) return;
+          if (event.key === 'y' || event.key === 'Y') resolve(1);
+          if (event.key === 'n' || event.key === 'N') resolve(2);
+        };
+        return yesNo ? 2 : 0;  // Esc
+      });
+    },
+    askName(congratulation, score) {
+      const dialog = $('Form2');
+      $('Form2_Label1_0').textContent = congratulation;
+      $('Form2_Label1_3').textContent = score;
+      const input = $('Form2_Text1');
+      input.value = '';
+      return showModal(dialog, input, (resolve) => {
+        dialog.querySelector('form').onsubmit = (event) => {
+          event.preventDefault();
+          resolve(input.value);
+        };
+        return null;  // Esc closes it too: the name typed is the answer
+      }).then((answer) => (answer === null ? input.value : answer));
+    },
+    about() {
+      return showModal($('Form3'), $('Form3_Command1'), (resolve) => {
+        $('Form3_Command1').onclick = () => resolve(0);
+        return 0;
+      });
+    },
+    // One game per browser: the lock is held for as long as the page lives.
+    claimInstance() {
+      if (!navigator.locks) return Promise.resolve(1);
+      return new Promise((resolve) => {
+        navigator.locks.request('vesk-game', {ifAvailable: true}, (lock) => {
+          if (!lock) {
+            resolve(0);
+            return undefined;
+          }
+          resolve(1);
+          return new Promise(() => {});
+        });
+      });
+    },
+    storeRead(key) {
+      let text = null;
+      try { text = localStorage.getItem(key); } catch (e) { text = null; }
+      page.taken = text === null ? '' : text;
+      return text === null ? -1 : text.length;
+    },
+    storeTaken() { return page.taken; },
+    storeWrite(key, text) {
+      try {
+        if (text === null) localStorage.removeItem(key); else localStorage.setItem(key, text);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
+  };
+  window.veskPage = page;
+
+  // The name box takes whole characters only: half of a pair cut at the
+  // seventh unit is dropped.
+  $('Form2_Text1').addEventListener('input', (event) => {
+    const input = event.target;
+    const whole = input.value.replace(/[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/g, '$1');
+    if (whole !== input.value) input.value = whole;
+  });
+
+  // A modal dialog that takes the focus and gives it back when it closes.
+  // `wire` hooks up the buttons and returns the answer for Esc.
+  function showModal(dialog, focus, wire) {
+    return new Promise((resolve) => {
+      const returnTo = document.activeElement;
+      let done = false;
+      const finish = (answer) => {
+        if (done) return;
+        done = true;
+        dialog.close();
+        if (returnTo && returnTo.focus) returnTo.focus();
+        resolve(answer);
+      };
+      const onEscape = wire(finish);
+      dialog.oncancel = (event) => {
+        event.preventDefault();
+        finish(onEscape);
+      };
+      if (dialog.classList.contains('placed')) placeDialog(dialog);
+      dialog.showModal();
+      if (!dialog.classList.contains('placed')) centreOnFace(dialog);
+      focus.focus();
+    });
+  }
+
+  // The about box and the new-record dialog open where the desktop opens
+  // them over the window, scaled with it.
+  function placeDialog(dialog) {
+    const box = boxes[dialog.id];
+    const origin = $('face').getBoundingClientRect();
+    const width = box.width, height = box.height + 24;
+    let left = origin.left + box.left * scale, top = origin.top + box.top * scale;
+    left = Math.max(0, Math.min(left, window.innerWidth - width * scale));
+    top = Math.max(0, Math.min(top, window.innerHeight - height * scale));
+    dialog.style.left = left + 'px';
+    dialog.style.top = top + 'px';
+    dialog.style.transform = scale === 1 ? '' : `scale(${scale})`;
+  }
+
+  // A message box opens over the middle of the face, as the desktop's
+  // opens over its window, in full size even on a small screen.
+  function centreOnFace(dialog) {
+    const face = $('face').getBoundingClientRect();
+    const left = face.left + (face.width - dialog.offsetWidth) / 2;
+    const top = face.top + (face.height - dialog.offsetHeight) / 2;
+    dialog.style.left = Math.max(0, Math.min(left, window.innerWidth - dialog.offsetWidth)) + 'px';
+    dialog.style.top = Math.max(0, Math.min(top, window.innerHeight - dialog.offsetHeight)) + 'px';
+  }
+
+  function saveFile(name, text) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text.replace(/\n/g, '\r\n')], {type: 'text/plain'}));
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  }
+
+  // ---- Input: every control and its key run the same command.
+
+  const commands = {
+    start: () => call('vesk_start'),
+    engineOn: () => call('vesk_engine_on'),
+    engineOff: () => call('vesk_engine_off'),
+    level: (level) => call('vesk_level', ['number'], [level]),
+    pause: () => call('vesk_pause'),
+    voice: () => call('vesk_voice'),
+    about: () => call('vesk_about'),
+    quit: () => call('vesk_quit'),
+    replayLast: () => call('vesk_replay_last'),
+    replayRecord: (level) => call('vesk_replay_record', ['number'], [level]),
+    demo: () => call('vesk_demo'),
+    endReplay: () => call('vesk_end_replay'),
+    exportRecords: () => call('vesk_export_records'),
+    importRecords: (text) => call('vesk_import_records', ['string'], [text]),
+  };
+
+  function closeMenus() {
+    for (const id of ['replayMenu', 'recordsMenu']) {
+      $(id).hidden = true;
+      $(id + 'Button').setAttribute('aria-expanded', 'false');
+    }
+  }
+
+  function wireMenu(id) {
+    const button = $(id + 'Button');
+    button.addEventListener('click', (event) => {
+      event.stopPropagation();
+      const open = $(id).hidden;
+      closeMenus();
+      $(id).hidden = !open;
+      button.setAttribute('aria-expanded', String(open));
+      if (open) {
+        const first = $(id).querySelector('button:enabled');
+        if (first) first.focus();
+      }
+    });
+  }
+
+  function wire() {
+    $('Command1').addEventListener('click', commands.start);
+    $('Command2_0').addEventListener('click', commands.engineOn);
+    $('Command2_1').addEventListener('click', commands.engineOff);
+    // Clicking the level already chosen resets the flight too.
+    for (const input of document.querySelectorAll('input[name=level]')) {
+      input.addEventListener('click', () => commands.level(Number(input.value)));
+    }
+    $('info').addEventListener('click', commands.about);
+    $('sound').addEventListener('click', commands.voice);
+    wireMenu('replayMenu');
+    wireMenu('recordsMenu');
+    document.addEventListener('click', closeMenus);
+    $('replayLast').addEventListener('click', commands.replayLast);
+    for (let level = 0; level < 3; ++level) {
+      $('replayRecord' + level).addEventListener('click', () => commands.replayRecord(level));
+    }
+    $('demo').addEventListener('click', commands.demo);
+    $('copyLink').addEventListener('click', copyLastFlightLink);
+    $('exportRecords').addEventListener('click', commands.exportRecords);
+    $('importRecords').addEventListener('click', () => $('importFile').click());
+    $('importFile').addEventListener('change', async () => {
+      const file = $('importFile').files[0];
+      $('importFile').value = '';
+      if (!file) return;
+      // A records file is a few hundred bytes; anything huge is no such file.
+      const text = file.size > 65536 ? '' : await file.text();
+      commands.importRecords(text);
+    });
+    $('quit').addEventListener('click', commands.quit);
+
+    document.addEventListener('keydown', onKey);
+    document.addEventListener('keyup', onKey);
+    document.addEventListener('visibilitychange', () => {
+      if (document.hidden) call('vesk_hidden');
+    });
+    window.addEventListener('resize', fit);
+  }
+
+  const held = {' ': true, 'ArrowUp': true};
+  const pressed = {};
+
+  // Keys work whatever control has the focus, and do nothing while a box or
+  // dialog is open. A held key's repeats count once.
+  function onKey(event) {
+    if (document.querySelector('dialog[open]') || stopped) return;
+    const down = event.type === 'keydown';
+    const key = event.key;
+    if (held[key]) {
+      event.preventDefault();
+      if (event.repeat) return;
+      if (down && !pressed[key]) {
+        pressed[key] = true;
+        commands.engineOn();
+      } else if (!down && pressed[key]) {
+        pressed[key] = false;
+        commands.engineOff();
+      }
+      return;
+    }
+    if (!down) return;
+    if (event.ctrlKey && (key === 'q' || key === 'Q')) {
+      event.preventDefault();
+      commands.quit();
+      return;
+    }
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const run = {
+      'Enter': commands.start,
+      '1': () => commands.level(0), '2': () => commands.level(1), '3': () => commands.level(2),
+      'p': commands.pause, 'P': commands.pause,
+      'm': commands.voice, 'M': commands.voice,
+      'r': commands.replayLast, 'R': commands.replayLast,
+      'Escape': commands.endReplay,
+      'F1': commands.about,
+    }[key];
+    if (!run) return;
+    event.preventDefault();
+    if (!event.repeat) run();
+  }
+
+  async function copyLastFlightLink() {
+    if (!ready || busy) return;
+    const schedule = Module.ccall('vesk_last_flight', 'string', [], []);
+    if (!schedule) return;
+    const link = location.href.split('#')[0] + '#flight=' + encodeURIComponent(schedule);
+    try {
+      await navigator.clipboard.writeText(link);
+    } catch (e) {
+      // No clipboard here: the link goes to the address bar instead.
+      history.replaceState(null, '', link);
+    }
+  }
+
+  function linkedFlight() {
+    const match = /^#flight=(.*)$/.exec(location.hash);
+    if (!match) return null;
+    try {
+      return decodeURIComponent(match[1].replace(/\+/g, ' '));
+    } catch (e) {
+      return match[1];
+    }
+  }
+
+  // ---- Start-up.
+
+  window.Module = {
+    onRuntimeInitialized() {
+      ready = true;
+      if (window.veskManualClock) window.veskTest.manualClock();
+      Module.ccall('vesk_place_face', null, [], []);
+      fit();
+      call('vesk_start_up').then(() => {
+        const flight = linkedFlight();
+        if (flight !== null && !stopped) return call('vesk_replay_link', ['string'], [flight]);
+        return false;
+      }).then(() => {
+        document.documentElement.dataset.ready = 'true';
+        requestDraw();
+      });
+    },
+  };
+
+  // What the page's tests drive: the flight timer by hand, so a flight is
+  // flown tick by tick as the core counts them, and what was drawn.
+  window.veskTest = {
+    manualClock() {
+      manualClock = true;
+      if (timer !== null) clearInterval(timer);
+      timer = null;
+    },
+    tick,
+    busy: () => busy,
+    timerRuns: () => timerRuns,
+    face: () => Object.assign({}, face),
+    status: () => $('Picture2').textContent,
+    lastMessage: () => lastMessage,
+    plays: () => plays,
+  };
+
+  wire();
+})();

@@ -1,0 +1,602 @@
+// The web page in real headless Chromium, served from the build output by
+// Python's http.server as `tools/run.sh web` serves it.
+//
+//   node page_test.mjs SITE_DIR FLIGHT_TRACE FACE_BOXES_JSON SHOTS_DIR [--test-name-pattern=...]
+//
+// FLIGHT_TRACE is the desktop build's flight-trace: the page's flights must
+// come out the same tick for tick. FACE_BOXES_JSON is what the desktop's
+// face_boxes_probe printed: where the desktop window puts each control.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {spawn, execFileSync} from 'node:child_process';
+import {mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync, mkdirSync} from 'node:fs';
+import {createServer} from 'node:net';
+import {tmpdir} from 'node:os';
+import {join, dirname} from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const [site, flightTrace, faceBoxesFile, shots] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+
+// The demo's landings, as the game's source holds them.
+const demoSource = readFileSync(join(dirname(fileURLToPath(import.meta.url)), '../../flight/demo_landings.cpp'), 'utf8');
+const demos = [...demoSource.matchAll(/\{(\d), (\d+), (\d+), "([^"]+)"\}/g)]
+  .map(([, level, height, score, schedule]) => ({level: +level, height: +height, score, schedule}));
+
+// What the name box keeps of a typed name: whole characters, seven units at most.
+function kept(name) {
+  let out = '';
+  for (const character of name) {
+    if (out.length + character.length > 7) break;
+    out += character;
+  }
+  return out;
+}
+
+let server, origin;
+const scratch = mkdtempSync(join(tmpdir(), 'vesk-web-'));
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = createServer().listen(0, '127.0.0.1', () => {
+      const {port} = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+before(async () => {
+  const port = await freePort();
+  server = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
+                 {stdio: ['ignore', 'pipe', 'pipe']});
+  origin = `http://127.0.0.1:${port}/`;
+  for (let i = 0; i < 100; ++i) {
+    try {
+      if ((await fetch(origin)).ok) return;
+    } catch (e) { /* not up yet */ }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('http.server did not come up');
+});
+
+after(() => {
+  server.kill();
+  rmSync(scratch, {recursive: true, force: true, maxRetries: 5});
+});
+
+// A browser of its own with a fresh profile: its own localStorage and locks.
+async function browser() {
+  const profile = mkdtempSync(join(scratch, 'profile-'));
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
+  });
+}
+
+async function open(chrome, {hash = '', manual = true, viewport = {width: 638, height: 517}, before} = {}) {
+  const page = await chrome.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.errors = errors;
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument((manualClock) => { window.veskManualClock = manualClock; }, manual);
+  if (before) await page.evaluateOnNewDocument(before);
+  await page.goto(origin + hash);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' ||
+                                   document.querySelector('dialog[open]'));
+  return page;
+}
+
+async function openBox(page) {
+  await page.waitForSelector('dialog[open]');
+  return page.evaluate(() => {
+    const box = document.querySelector('dialog[open]');
+    return {id: box.id, text: box.id === 'messageBox' ? veskTest.lastMessage() : '',
+            icon: document.getElementById('messageIcon').className,
+            score: document.getElementById('Form2_Label1_3').textContent,
+            congratulation: document.getElementById('Form2_Label1_0').textContent,
+            focused: document.activeElement && document.activeElement.id};
+  });
+}
+
+// flight-trace's ticks and outcome for a schedule.
+function trace(schedule) {
+  const lines = execFileSync(flightTrace, schedule.split(' ')).toString().trim().split('\n');
+  const ticks = lines.slice(1, -1).map((line) => {
+    const f = line.match(/("[^"]*"|[^,]+)/g);
+    return {tick: +f[0], top: Math.fround(+f[1]), fuelGauge: Math.fround(+f[5]), monitor: +f[6],
+            speedGauge: Math.fround(+f[7]), status: f[8].slice(1, -1)};
+  });
+  const [, tick, kind, speed, score] = lines.at(-1).split(',');
+  return {ticks, outcome: {tick: +tick, kind, speed, score}};
+}
+
+function presses(schedule) {
+  return schedule.split(' ').filter((w) => w.includes('@')).map((w) => {
+    const [button, tick] = w.split('@');
+    return {button, tick: +tick};
+  });
+}
+
+// The controls' centres, for clicks and taps.
+async function centre(page, id) {
+  const box = await (await page.$('#' + id)).boundingBox();
+  return {x: box.x + box.width / 2, y: box.y + box.height / 2};
+}
+
+const inputs = {
+  // Nothing pressed: the page's own autopilot flies (a replay).
+  none: {async start() {}, async press() {}},
+  // Space held burns: down is ON, up is OFF.
+  keys: {
+    async start(page) { await page.keyboard.press('Enter'); },
+    async press(page, button) {
+      if (button === 'on') await page.keyboard.down(' '); else await page.keyboard.up(' ');
+    },
+  },
+  arrow: {
+    async start(page) { await page.keyboard.press('NumpadEnter'); },
+    async press(page, button) {
+      if (button === 'on') await page.keyboard.down('ArrowUp'); else await page.keyboard.up('ArrowUp');
+    },
+  },
+  mouse: {
+    async start(page) { await page.click('#Command1'); },
+    async press(page, button) { await page.click(button === 'on' ? '#Command2_0' : '#Command2_1'); },
+  },
+  touch: {
+    async start(page) { const c = await centre(page, 'Command1'); await page.touchscreen.tap(c.x, c.y); },
+    async press(page, button) {
+      const c = await centre(page, button === 'on' ? 'Command2_0' : 'Command2_1');
+      await page.touchscreen.tap(c.x, c.y);
+    },
+  },
+};
+
+// Flies a schedule through the page's controls, one tick of the page's
+// timer at a time, and checks each tick against flight-trace. Returns the
+// touchdown's first box (the tick stays pending until the boxes close).
+async function flyAndCompare(page, schedule, input, {startFirst = true} = {}) {
+  const expected = trace(schedule);
+  const due = presses(schedule);
+  const level = Number(schedule.split(' ').find((w) => /^[0-2]$/.test(w)));
+  if (startFirst) {
+    await page.click(`#SSOption1_${level} input`);
+    await inputs[input].start(page);
+  }
+  for (const want of expected.ticks) {
+    for (const p of due.filter((d) => d.tick === want.tick)) await inputs[input].press(page, p.button);
+    assert.equal(await page.evaluate(() => veskTest.tick()), true, `tick ${want.tick} ran`);
+    const got = await page.evaluate(() => ({face: veskTest.face(), status: veskTest.status()}));
+    assert.deepEqual({tick: want.tick, top: got.face.landerTop, fuelGauge: got.face.fuel, monitor: got.face.monitor,
+                      speedGauge: got.face.speed, status: got.status}, want, `tick ${want.tick} of ${schedule}`);
+  }
+  for (const p of due.filter((d) => d.tick === expected.outcome.tick)) await inputs[input].press(page, p.button);
+  const touchdown = page.evaluate(() => veskTest.tick());
+  touchdown.catch(() => {});  // awaited by the caller once the boxes are closed
+  return {expected, touchdown, box: await openBox(page)};
+}
+
+function outcomeText({kind, speed}) {
+  if (kind === 'landing') return `着陸成功です\r\n着陸速度は ${speed}です。`;
+  if (speed === 'unmeasurable') return '着陸失敗です\r\n着陸速度は計測不能です。\r\n(着陸速度は20未満です。)';
+  return `着陸失敗です\r\n着陸速度は ${speed}です。\r\n(着陸速度は20未満です。)`;
+}
+
+async function stored(page) {
+  return page.evaluate(() => Object.fromEntries(Object.keys(localStorage).map((k) => [k, localStorage.getItem(k)])));
+}
+
+test('flights flown by keys, mouse and touch come out as flight-trace flies them; a record is kept across a reload', async () => {
+  // The demo's best landings flown by hand: every press a click or a tap.
+  const cases = [
+    {input: 'keys', schedule: '--height 406 0 on@55 off@195', name: 'キー入力ABCDEFG'},
+    {input: 'arrow', schedule: '--height 406 0 on@20 off@40', name: ''},
+    {input: 'mouse', schedule: demos.find((d) => d.level === 1).schedule, name: 'mouse-click'},
+    {input: 'touch', schedule: demos.find((d) => d.level === 2).schedule, name: '🚀🚀🚀🚀'},
+  ];
+  const chrome = await browser();
+  try {
+    for (const c of cases) {
+      const page = await open(chrome, {viewport: {width: 638, height: 517, hasTouch: c.input === 'touch'}});
+      const {expected, touchdown, box} = await flyAndCompare(page, c.schedule, c.input);
+      assert.equal(box.text, outcomeText(expected.outcome), c.schedule);
+      await page.click('#messageOk');
+      if (expected.outcome.kind === 'landing') {
+        // Above the level's 0: the new-record dialog, with the score the rules gave.
+        const dialog = await openBox(page);
+        assert.equal(dialog.id, 'Form2');
+        assert.equal(dialog.score, expected.outcome.score);
+        assert.equal(dialog.focused, 'Form2_Text1');
+        assert.equal(await compareBoxes(page, 'Form2_', 'Form2_client'), 8, 'the dialog laid out as the desktop\'s');
+        await page.type('#Form2_Text1', c.name);
+        assert.equal(await page.$eval('#Form2_Text1', (e) => e.value), kept(c.name), 'seven units, whole characters');
+        await page.click('#Form2_Command1');
+      }
+      await touchdown;
+      assert.deepEqual(page.errors, []);
+      if (expected.outcome.kind === 'landing') {
+        const level = Number(c.schedule.split(' ')[2]);
+        const name = kept(c.name);
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        assert.equal(await page.$eval(`#Label7_${level}`, (e) => e.textContent), name);
+        assert.equal(await page.$eval(`#Label8_${level}`, (e) => e.textContent), expected.outcome.score);
+        // The record's flight was kept and proves it, and replays alike.
+        assert.equal(await page.$eval(`#verified${level}`, (e) => e.hidden), false);
+        await page.click('#replayMenuButton');
+        await page.click(`#replayRecord${level}`);
+        assert.match(await page.$eval('#banner', (e) => e.textContent), /記録飛行/);
+        const replay = await flyAndCompare(page, c.schedule, 'none', {startFirst: false});
+        assert.equal(replay.box.text, outcomeText(expected.outcome));
+        await page.click('#messageOk');
+        await replay.touchdown;
+        assert.equal(await page.$('dialog[open]'), null, 'a replay sets no record');
+      }
+      await page.close();
+    }
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('a #flight= link replays the flight exactly and never sets a record', async () => {
+  const schedule = '--height 406 0 on@55 off@195';
+  const chrome = await browser();
+  try {
+    const page = await open(chrome, {hash: '#flight=' + encodeURIComponent(schedule)});
+    const before = await stored(page);
+    assert.match(await page.$eval('#banner', (e) => e.textContent), /リンクの飛行/);
+    const {expected, touchdown, box} = await flyAndCompare(page, schedule, 'none', {startFirst: false});
+    assert.equal(box.text, outcomeText(expected.outcome));
+    await page.click('#messageOk');
+    await touchdown;
+    assert.equal(await page.$('dialog[open]'), null, 'no new-record dialog');
+    assert.equal(await page.$eval('#Label8_0', (e) => e.textContent), '0');
+    assert.deepEqual(await stored(page), before);
+    assert.deepEqual(page.errors, []);
+
+    // A text that is no schedule is refused in words, not flown (in a
+    // page of its own: one game per browser).
+    await page.close();
+    const bad = await open(chrome, {hash: '#flight=' + encodeURIComponent('0 on@x')});
+    assert.equal((await openBox(bad)).text, 'このリンクの飛行は再生できません。');
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('records that fail their check value are refused with the game\'s message, and the game stops', async () => {
+  const tampered = [
+    {'TAV/VESK/HSL': '99'},  // a score raised by hand
+    {'TAV/VESK/HSLN': 'cheat'},  // a holder renamed
+    {'TAV/VESK/HSFlag': '40000000000'},  // a check value that does not fit its field
+  ];
+  const chrome = await browser();
+  try {
+    for (const entries of tampered) {
+      const page = await open(chrome, {before: `localStorage.clear(); Object.entries(${JSON.stringify(entries)})
+        .forEach(([k, v]) => localStorage.setItem(k, v));`});
+      const box = await openBox(page);
+      assert.equal(box.text, 'レジストリが不正です。', JSON.stringify(entries));
+      assert.match(box.icon, /critical/);
+      await page.click('#messageOk');
+      await page.waitForFunction(() => !document.getElementById('stopped').hidden);
+      assert.match(await page.$eval('#stopped', (e) => e.textContent), /記録が正しくない/);
+      assert.equal(await page.$eval('#Command1', (e) => e.disabled), true);
+      await page.close();
+    }
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('quitting asks first: いいえ plays on, はい saves the records and ends the game in the page', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    const quit = async () => {
+      await page.keyboard.down('Control');
+      await page.keyboard.press('q');
+      await page.keyboard.up('Control');
+      const box = await openBox(page);
+      assert.equal(box.text, 'ザンテオゲームを終了します。');
+      assert.equal(box.focused, 'messageYes');
+    };
+    await quit();
+    await page.click('#messageNo');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await page.$eval('#stopped', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => localStorage.getItem('TAV/VESK/HSFlag')), null, 'nothing saved yet');
+    await quit();
+    await page.click('#messageYes');
+    await page.waitForFunction(() => !document.getElementById('stopped').hidden);
+    assert.match(await page.$eval('#stopped', (e) => e.textContent), /終了しました/);
+    const keys = Object.keys(await stored(page)).filter((k) => k.startsWith('TAV/VESK/')).sort();
+    assert.deepEqual(keys, ['HSFlag', 'HSH', 'HSHN', 'HSL', 'HSLN', 'HSM', 'HSMN'].map((k) => 'TAV/VESK/' + k));
+    // What it saved passes its check at the next start.
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.$eval('#stopped', (e) => e.hidden), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('keys, the voice switch, the demo and the about box work as on the desktop', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    // 1, 2, 3 choose the level: the next flight flies at it.
+    for (const [key, level] of [['2', 1], ['3', 2], ['1', 0]]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval(`#SSOption1_${level} input`, (e) => e.checked), true, key);
+      await page.keyboard.press('Enter');
+      await page.evaluate(() => veskTest.tick());
+      assert.equal(await page.evaluate(() => veskTest.face().landerTop), trace(String(level)).ticks[0].top, key);
+    }
+    await page.keyboard.press('1');  // a fresh flight at the first level
+
+    // The voice: every clip the flight starts plays while it is on, none
+    // while it is off, and M's choice outlives a reload. Each flight starts
+    // on a fresh page, where the voice's cadence starts as flight-trace's.
+    const schedule = '--height 406 0 on@55 off@195';
+    const sounds = execFileSync(flightTrace, schedule.split(' ')).toString().trim().split('\n').slice(1, -1)
+      .filter((line) => line.endsWith(',1')).length;
+    assert.ok(sounds > 0);
+    for (const voiceOn of [true, false]) {
+      await page.reload();
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.equal(await page.$eval('#sound', (e) => e.textContent), voiceOn ? '音声: ON' : '音声: OFF');
+      const {touchdown} = await flyAndCompare(page, schedule, 'keys');
+      await page.click('#messageOk');
+      if (voiceOn) {
+        await openBox(page);  // a record on the fresh table
+        await page.click('#Form2_Command1');
+      }
+      await touchdown;
+      assert.equal(await page.evaluate(() => veskTest.plays()), voiceOn ? sounds : 0, `voice ${voiceOn}`);
+      if (voiceOn) await page.keyboard.press('m');
+    }
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+
+    // R replays the last flight, Esc ends the replay.
+    await page.keyboard.press('r');
+    assert.equal(await page.$eval('#banner', (e) => e.hidden), true, 'no flight flown since the reload');
+
+    // The demo, from the menu: the best landing at the chosen level.
+    const demo = demos.find((d) => d.level === 0);
+    await page.click('#replayMenuButton');
+    await page.click('#demo');
+    assert.equal(await page.$eval('#banner', (e) => e.textContent), `▶ デモ 初級 (${demo.score}点)`);
+    const flown = await flyAndCompare(page, demo.schedule, 'none', {startFirst: false});
+    assert.equal(flown.expected.outcome.score, demo.score);
+    await page.click('#messageOk');
+    await flown.touchdown;
+    await page.keyboard.press('r');
+    assert.equal(await page.$eval('#banner', (e) => e.hidden), true, 'a replay is not the last flight');
+
+    // A flight of the player's own: R replays it alike, Esc ends the replay.
+    const fall = await flyAndCompare(page, '--height 406 0', 'keys');
+    await page.click('#messageOk');
+    await fall.touchdown;
+    await page.keyboard.press('r');
+    assert.equal(await page.$eval('#banner', (e) => e.textContent), '▶ リプレイ中 (R)');
+    for (const want of fall.expected.ticks.slice(0, 5)) {
+      await page.evaluate(() => veskTest.tick());
+      assert.equal(await page.evaluate(() => veskTest.face().landerTop), want.top);
+    }
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#banner', (e) => e.hidden), true);
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), false);
+    assert.equal(await page.evaluate(() => veskTest.face().landerTop), 0, 'the player\'s flight readied');
+
+    // The about box: F1 opens it on its OK, the window's keys are off while
+    // it is open, and Esc gives the focus back.
+    await page.focus('#Command1');
+    await page.keyboard.press('F1');
+    assert.equal((await openBox(page)).focused, 'Form3_Command1');
+    await page.keyboard.press('2');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
+    assert.equal(await page.$eval('#SSOption1_0 input', (e) => e.checked), true, 'no level change under the box');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await chrome.close();
+  }
+});
+
+async function exportRecords(page, dir) {
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: dir});
+  await page.click('#recordsMenuButton');
+  await page.click('#exportRecords');
+  for (let i = 0; i < 100 && !readdirSync(dir).includes('TAV.ini'); ++i) await new Promise((r) => setTimeout(r, 50));
+  return readFileSync(join(dir, 'TAV.ini'), 'utf8');
+}
+
+async function importRecords(page, file) {
+  await page.click('#recordsMenuButton');
+  const input = await page.$('#importFile');
+  await input.uploadFile(file);
+  return openBox(page);
+}
+
+test('records move out as the [VESK] section and back in; a file that does not verify changes nothing', async () => {
+  const chrome = await browser();
+  try {
+    // A record set in the page.
+    const page = await open(chrome);
+    const {touchdown} = await flyAndCompare(page, '--height 406 0 on@55 off@195', 'keys');
+    await page.click('#messageOk');
+    await openBox(page);
+    await page.type('#Form2_Text1', '月面');
+    await page.click('#Form2_Command1');
+    await touchdown;
+    const dir = mkdtempSync(join(scratch, 'download-'));
+    const text = await exportRecords(page, dir);
+    assert.match(text, /^\[VESK\]\r\nHSFlag=-?\d+\r\nHSH=0\r\nHSHN=\*{6}\r\nHSL=\d+\r\nHSLN=月面\r\nHSM=0\r\nHSMN=\*{6}\r\n$/);
+
+    // Into a browser that has none.
+    const other = await browser();
+    try {
+      const fresh = await open(other);
+      const file = join(dir, 'TAV.ini');
+      assert.equal((await importRecords(fresh, file)).text, '記録を読み込みました。');
+      await fresh.click('#messageOk');
+      assert.equal(await fresh.$eval('#Label7_0', (e) => e.textContent), '月面');
+      await fresh.reload();
+      await fresh.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.equal(await fresh.$eval('#Label7_0', (e) => e.textContent), '月面');
+
+      // Edited by hand: refused, and the records stay as they are.
+      const before = await stored(fresh);
+      const edited = join(dir, 'edited.ini');
+      writeFileSync(edited, text.replace(/HSM=0/, 'HSM=90'));
+      const refused = await importRecords(fresh, edited);
+      assert.equal(refused.text, '記録のファイルが正しくないため、読み込みませんでした。\r\n記録は変わっていません。');
+      await fresh.click('#messageOk');
+      const notIni = join(dir, 'other.txt');
+      writeFileSync(notIni, 'no records here\n');
+      assert.match((await importRecords(fresh, notIni)).text, /読み込みませんでした/);
+      await fresh.click('#messageOk');
+      assert.deepEqual(await stored(fresh), before);
+      assert.equal(await fresh.$eval('#Label8_1', (e) => e.textContent), '0');
+    } finally {
+      await other.close();
+    }
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('a second tab of the game is refused in the page; the first plays on', async () => {
+  const chrome = await browser();
+  try {
+    const first = await open(chrome);
+    const second = await open(chrome);
+    await second.waitForFunction(() => !document.getElementById('stopped').hidden);
+    assert.match(await second.$eval('#stopped', (e) => e.textContent), /別のタブ/);
+    assert.equal(await second.$eval('#Command1', (e) => e.disabled), true);
+    assert.equal(await first.$eval('#stopped', (e) => e.hidden), true);
+    await first.keyboard.press('Enter');
+    assert.equal(await first.evaluate(() => veskTest.tick()), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('the flight pauses when the tab is hidden, and P resumes it', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => veskTest.tick());
+    // Another tab in front hides this one.
+    const other = await chrome.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden && !document.getElementById('notice').hidden);
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), false);
+    await page.bringToFront();
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), false, 'stays paused until P');
+    await page.keyboard.press('p');
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), true);
+    assert.equal(await page.$eval('#notice', (e) => e.hidden), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('the accessibility tree has the gauges with names and values and a polite status region', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    await page.keyboard.press('Enter');
+    for (let i = 0; i < 3; ++i) await page.evaluate(() => veskTest.tick());
+    const cdp = await page.createCDPSession();
+    const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+    const property = (node, name) => (node.properties || []).find((p) => p.name === name)?.value.value;
+    const gauges = Object.fromEntries(nodes.filter((n) => n.role?.value === 'progressbar')
+      .map((n) => [n.name?.value, Number(n.value?.value)]));
+    const expected = trace('0').ticks[2];
+    assert.deepEqual(gauges, {'月面モニター': expected.monitor, '残りエネルギー': Math.round(expected.fuelGauge),
+                              'スピード': Math.round(expected.speedGauge)});
+    const status = nodes.filter((n) => n.role?.value === 'status');
+    assert.equal(status.length, 1);
+    assert.equal(status[0].name?.value, '月面基地からのメッセージ');
+    assert.equal(property(status[0], 'live'), 'polite');
+    const buttons = nodes.filter((n) => n.role?.value === 'button').map((n) => n.name?.value);
+    for (const name of ['ON', 'OFF', 'START']) assert.ok(buttons.includes(name), name);
+    const radios = nodes.filter((n) => n.role?.value === 'radio').map((n) => n.name?.value);
+    assert.deepEqual(radios, ['初 級', '中 級', '上 級']);
+    const rows = nodes.filter((n) => n.role?.value === 'group').map((n) => n.name?.value);
+    assert.ok(rows.includes('初級 Name ****** Score 0'), rows.join('|'));
+
+    // The live region changes only when the message does, so a screen
+    // reader speaks each new one once, not every tick.
+    await page.keyboard.press('1');
+    await page.evaluate(() => {
+      window.statusChanges = [];
+      new MutationObserver(() => window.statusChanges.push(document.getElementById('Picture2').textContent))
+        .observe(document.getElementById('Picture2'), {childList: true, characterData: true, subtree: true});
+    });
+    // The demo's landing: fast, rising, good in turn.
+    const ticks = trace(demos.find((d) => d.level === 0).schedule).ticks;
+    await page.click('#replayMenuButton');
+    await page.click('#demo');
+    for (const t of ticks) await page.evaluate(() => veskTest.tick());
+    const messages = ticks.map((t) => t.status).filter((m, i, all) => m !== (i ? all[i - 1] : ' Fast! Fast!'));
+    assert.ok(messages.length >= 5, `the flight changes its message (${messages.length})`);
+    assert.deepEqual(await page.evaluate(() => window.statusChanges), messages);
+  } finally {
+    await chrome.close();
+  }
+});
+
+// The page's boxes of the controls the desktop names (those with `prefix`),
+// relative to `origin`, against the desktop's; returns how many were compared.
+async function compareBoxes(page, prefix, origin) {
+  const desktop = JSON.parse(readFileSync(faceBoxesFile, 'utf8'));
+  const names = Object.keys(desktop).filter((n) => (prefix ? n.startsWith(prefix) : !/^Form\d_/.test(n)));
+  const boxes = await page.evaluate((names, origin) => {
+    const at = document.getElementById(origin).getBoundingClientRect();
+    return Object.fromEntries(names.filter((n) => document.getElementById(n)).map((n) => {
+      const r = document.getElementById(n).getBoundingClientRect();
+      return [n, [r.left - at.left, r.top - at.top, r.width, r.height]];
+    }));
+  }, names, origin);
+  for (const name of Object.keys(boxes)) assert.deepEqual(boxes[name], desktop[name], name);
+  return Object.keys(boxes).length;
+}
+
+test('the page places every control where the desktop window does, and fits a phone', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    const compared = await compareBoxes(page, '', 'face');
+    assert.ok(compared >= 35, `compared ${compared} controls`);
+    await page.keyboard.press('F1');
+    await openBox(page);
+    assert.equal(await compareBoxes(page, 'Form3_', 'Form3_client'), 4);
+    await page.keyboard.press('Escape');
+    mkdirSync(shots, {recursive: true});
+    await page.screenshot({path: join(shots, 'web-desktop-size.png')});
+
+    // A phone: the face scaled as a whole to the width, proportions kept.
+    await page.close();
+    const phone = await open(chrome, {viewport: {width: 390, height: 844, hasTouch: true, isMobile: true}});
+    const face = await phone.$eval('#face', (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.width, r.height];
+    });
+    assert.ok(Math.abs(face[0] - 390) < 1, `face width ${face[0]}`);
+    assert.ok(Math.abs(face[0] / face[1] - 638 / 495) < 0.01, 'proportions');
+    await phone.screenshot({path: join(shots, 'web-phone-390x844.png')});
+  } finally {
+    await chrome.close();
+  }
+});
