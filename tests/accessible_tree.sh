@@ -17,6 +17,11 @@ if [ "${1:-}" != --inside ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -m 700 "$work/config" "$work/runtime" "$work/home"
+    # A choice the player made in an earlier run, when the test gives one.
+    if [ -n "${PREFERENCES:-}" ]; then
+        mkdir -m 700 "$work/config/vesk"
+        printf '%s\n' "$PREFERENCES" >"$work/config/vesk/preferences.ini"
+    fi
     # Nothing of the player's: records, lock and preferences stay in $work.
     HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime \
         timeout 120 dbus-run-session -- bash "$0" --inside "$game" "$client" "$work"

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -68,7 +68,11 @@ const Reader kReaders[] = {
 #endif
 };
 
-std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
+std::uint64_t Bits(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);  // no std::bit_cast in Emscripten 3.1.6
+    return bits;
+}
 
 TEST(ReadNumber, TakesTheNumberAtTheStart) {
     const struct { const char16_t* text; double value; } cases[] = {

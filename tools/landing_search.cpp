@@ -89,7 +89,6 @@
 #include "tools/landing_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstring>
@@ -109,6 +108,14 @@ namespace {
 
 constexpr double kSpeedMargin = 0.05;  // px/s; the float drift of a velocity is far below this
 
+// A float's bits, for orders and hashes that must not treat -0 and 0 alike.
+// (std::bit_cast is missing from Emscripten 3.1.6's library.)
+std::uint32_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // The search's choices before a tick: 0 none, 1 ON, 2 OFF.
 EngineButton ButtonOf(int option) { return option == 1 ? EngineButton::On : EngineButton::Off; }
 
@@ -122,9 +129,8 @@ struct Tuple {
 // Orders tuples by their fields' bits; no two distinct tuples tie.
 bool TupleBefore(const Tuple& a, const Tuple& b) {
     const auto key = [](const Tuple& t) {
-        return std::tuple{std::bit_cast<std::uint32_t>(t.top), std::bit_cast<std::uint32_t>(t.baseVelocity),
-                          std::bit_cast<std::uint32_t>(t.elapsedTime), std::bit_cast<std::uint32_t>(t.acceleration),
-                          std::bit_cast<std::uint32_t>(t.previousTop), t.baseTop, t.fuel, t.engineOn};
+        return std::tuple{Bits(t.top), Bits(t.baseVelocity), Bits(t.elapsedTime), Bits(t.acceleration),
+                          Bits(t.previousTop), t.baseTop, t.fuel, t.engineOn};
     };
     return key(a) < key(b);
 }
