@@ -92,9 +92,9 @@ enum Number { kLanderTop, kFlameTop, kWreckTop, kWreckLeft, kSurfaceTop, kFuel, 
 enum Flag { kLanderShown, kFlameShown, kWreckShown, kTimerRuns, kPaused, kVoiceOn, kVerified0, kVerified1,
             kVerified2, kLastFlightKept, kRecordFlight0, kRecordFlight1, kRecordFlight2, kLevelChosen0,
             kLevelChosen1, kLevelChosen2, kStopped };
-enum Text { kStatusText, kBanner, kStoppedNote, kExported };
+enum PageText { kStatusText, kBanner, kStoppedNote, kExported };
 
-void Send(Text what, const std::u16string& text) { js_text(what, text.data(), static_cast<int>(text.size())); }
+void Send(PageText what, const std::u16string& text) { js_text(what, text.data(), static_cast<int>(text.size())); }
 
 std::u16string FromAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
