@@ -3,6 +3,7 @@
 // so changing a type here changes flights.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "flight/level.h"
@@ -35,10 +36,16 @@ inline std::int16_t StartingFuel(int level) {
 
 inline float StartSpeed(int level) { return level == kAdvanced ? kAdvancedStartSpeed : kStartSpeed; }
 
-// No landing lasts longer than 2 x (fuel + 1) + (4.2 - start speed) / 0.2 + 1
-// ticks (424 at the beginner level, whatever the height): each tick burns or
-// falls, and a landing ends slow. Anything still flying after this many
-// ticks cannot land, so a check of a stored flight stops there.
+// No landing of a level lasts longer than 2 x (fuel + 1) +
+// (4.2 - start speed) / 0.2 + 1 ticks (424 at the beginner level, whatever
+// the height): each tick burns (-0.2 px/s) or falls (+0.2 px/s), and a
+// landing crosses the line slower than 4.2 px/s.
+inline int LongestLandingTicks(int level) {
+    return 2 * (StartingFuel(level) + 1) + static_cast<int>(std::ceil((4.2 - StartSpeed(level)) / 0.2)) + 1;
+}
+
+// The longest landing of any level, with room. Anything still flying after
+// this many ticks cannot land, so a check of a stored flight stops there.
 inline constexpr long kLongestLanding = 1000;
 
 }  // namespace vesk

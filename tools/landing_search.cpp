@@ -272,9 +272,8 @@ double Ulp(double x) { return static_cast<double>(std::nextafter(static_cast<flo
 // 0.01, so the smallest crossing step is 0.01 - 0.1 E, less the float error of
 // the two tops. Returns -1 when the drift is too large for the argument.
 int LatticeUpperBound(int level, float line) {
-    const double fuel = StartingFuel(level);
     const double v0 = StartSpeed(level);
-    const double ticks = 2 * (fuel + 1) + std::ceil((4.2 - v0) / 0.2) + 1;
+    const double ticks = LongestLandingTicks(level);
     const double maxElapsed = 0.1 * ticks + 1;
     const double maxVelocity = v0 + 0.2 * ticks + 1;
     // Per tick at most: ElapsedTime's sum rounded (half an ulp, doubled by the
@@ -291,11 +290,8 @@ int LatticeUpperBound(int level, float line) {
 
 int FullTank(int level) { return StartingFuel(level); }
 
-// Ticks of the longest landing flight (see LatticeUpperBound), with room.
-int LandingFlightTicks(int level) {
-    const double v0 = StartSpeed(level);
-    return 2 * (FullTank(level) + 1) + static_cast<int>(std::ceil((4.2 - v0) / 0.2)) + 3;
-}
+// Ticks of the longest landing flight, with room.
+int LandingFlightTicks(int level) { return LongestLandingTicks(level) + 2; }
 
 constexpr int kOutsideTable = 1 << 29;
 
