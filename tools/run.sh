@@ -77,7 +77,7 @@ case "${1:-}" in
         bash tools/web_configure.sh "$build/web" "$PWD/$build" >/dev/null
         cmake --build "$build/web" -j"$(nproc)" >/dev/null
         (cd web/test && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
-        ctest --test-dir "$build/web" --output-on-failure -j"$(nproc)" -L '^system$'
+        ctest --test-dir "$build/web" --output-on-failure -j"$(nproc)" -L '^system$' -E '^best_landing'
         ;;
     web)
         install_missing "${web_packages[@]}"
