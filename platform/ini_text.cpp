@@ -78,7 +78,9 @@ void AppendText(QByteArray& out, const QString& text) {
                 } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
                     out += text.sliced(i, 2).toUtf8();
                     ++i;
-                } else if (QChar::isSurrogate(c)) {
+                } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
+                    // QSettings drops a U+FEFF that starts a value as a
+                    // byte-order mark; as an escape it is always kept.
                     AppendHexEscape(out, c);
                     escapeHexDigit = true;
                 } else {

@@ -1,9 +1,9 @@
 // The text of an INI file in the layout QSettings itself writes and reads:
 // the same sections, key escapes, quoting and @-forms, byte for byte for
-// every value QSettings can hold. The one difference: a lone surrogate
-// (half a character) is written as a \x escape, which QSettings reads back
-// as that same code unit, where QSettings' own writer drops it or writes
-// U+FFFD.
+// every value QSettings can hold. The differences: a lone surrogate (half a
+// character) is written as a \x escape, which QSettings reads back as that
+// same code unit, where QSettings' own writer drops it or writes U+FFFD; and
+// so is U+FEFF, which QSettings' reader drops at the start of a value.
 #pragma once
 
 #include <QByteArray>

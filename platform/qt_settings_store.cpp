@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include "platform/code_units.h"
 #include "platform/file_replacement.h"
 #include "platform/ini_text.h"
 
@@ -14,9 +15,9 @@ namespace vesk {
 namespace {
 
 QString Path(const std::u16string& section, const std::u16string& key) {
-    const QString name = QString::fromStdU16String(key);
+    const QString name = FromCodeUnits(key);
     if (section.empty()) return name;
-    return QString::fromStdU16String(section) + u'/' + name;
+    return FromCodeUnits(section) + u'/' + name;
 }
 
 QString AsText(const QVariant& value) {
@@ -77,7 +78,7 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
     if (found != files_.end()) return found->second;
     File& file = files_[application];
     // Organisation only, no application part: the file is <config>/<name>.ini.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QString::fromStdU16String(application));
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, FromCodeUnits(application));
     file.path = settings.fileName();
     file.unreadable = CannotRead(file.path);
     if (!file.unreadable) file.stored = ReadAll(settings);
@@ -99,7 +100,7 @@ std::u16string QtSettingsStore::Read(const std::u16string& application, const st
 void QtSettingsStore::Write(const std::u16string& application, const std::u16string& section,
                             const std::u16string& key, const std::u16string& value) {
     File& file = Open(application);
-    file.written.insert(Path(section, key), QString::fromStdU16String(value));
+    file.written.insert(Path(section, key), FromCodeUnits(value));
     file.changed = true;
 }
 

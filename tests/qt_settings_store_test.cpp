@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,45 @@ TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
         SCOPED_TRACE(QString::fromStdU16String(values[i]).toStdString());
         EXPECT_EQ(store.Read(u"TAV", u"VESK", key, u"<absent>"), values[i]);
         EXPECT_EQ(ReadFromDisk(u"TAV", key), values[i]);
+    }
+}
+
+// Every code unit in each place a name of seven can put it: first and last,
+// twice in a row, before a hex digit an escape could swallow, beside either
+// half of a pair, beside U+FEFF, inside blanks and commas that need quoting,
+// beside a typed \x0. Each name goes to disk through the store and comes
+// back through a fresh one.
+TEST(QtSettingsStore, EveryCodeUnitAnywhereInANameComesBackAsWritten) {
+    std::vector<std::u16string> names;
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const auto c = static_cast<char16_t>(unit);
+        names.push_back({c, u'7', c, 0xD83D, c, c, 0xFEFF});
+        names.push_back({0xFEFF, c, 0xDE00, u' ', u'a', u',', c});
+        names.push_back({u' ', c, u'\\', u'x', u'0', c, u' '});
+    }
+    const auto key = [](std::size_t i) { return u"N" + Digits(static_cast<qsizetype>(i)); };
+    // As many names to a file as stay well under what a records file may hold.
+    constexpr qsizetype kBytesPerFile = 60000;
+    for (std::size_t first = 0, end = 0; first < names.size(); first = end) {
+        const std::u16string app = u"Names" + Digits(static_cast<qsizetype>(first));
+        QtSettingsStore store;
+        for (qsizetype bytes = 0; end < names.size(); ++end) {
+            const QString path = QStringLiteral("VESK/") + QString::fromStdU16String(key(end));
+            bytes += vesk::IniText({{path, QString(reinterpret_cast<const QChar*>(names[end].data()), 7)}}).size();
+            if (bytes > kBytesPerFile) break;
+            store.Write(app, u"VESK", key(end), names[end]);
+        }
+        ASSERT_TRUE(store.Commit()) << "names from " << first;
+
+        const std::u16string copy = app + u"-fresh";
+        const QDir dir(ConfigDir());
+        ASSERT_TRUE(QFile::copy(dir.filePath(QString::fromStdU16String(app) + QStringLiteral(".ini")),
+                                dir.filePath(QString::fromStdU16String(copy) + QStringLiteral(".ini"))));
+        QtSettingsStore fresh;
+        for (std::size_t i = first; i < end; ++i) {
+            ASSERT_EQ(fresh.Read(copy, u"VESK", key(i), u"<absent>"), names[i])
+                << "name " << i << ", around U+" << std::hex << static_cast<unsigned>(i / 3);
+        }
     }
 }
 

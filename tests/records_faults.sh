@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The records under real faults, through records_probe (the game's start-up
 # and exit on the real store): a nearly full disk, a read-only directory, a
-# records file that cannot be read, a name holding half a character, a lock
+# records file that cannot be read, names of any code units, a lock
 # file of another user in a shared place, a save whose file reaches the disk
 # changed or is never made durable, and a lock place that cannot be written.
 # For each: what the player is told, and what is on disk afterwards (the old
@@ -243,12 +243,23 @@ unreadable_case "a directory in place of the file" make_directory game
 unreadable_case "a UTF-16 file" make_utf16 game
 [ "${as_plain_user[0]:-}" = none ] || unreadable_case "a file without read permission" make_no_permission plain_game
 
-# 4. A name that holds a lone surrogate (a character cut in half, or one
-# stored so by hand) goes to disk and back unchanged, as does a whole emoji.
-setup
-game start record 0 50 'abcdef\uD83D' record 1 60 'x\uDE00y' record 2 70 'ab\uD83D\uDE00' exit >/dev/null
-expect "names with lone surrogates come back as written" \
-    'start: run 50:abcdef\uD83D 60:x\uDE00y 70:ab\uD83D\uDE00' "$(game start)"
+# 4. Names the box can hold, most at its limit of seven code units, go to
+# disk and come back unchanged at the next start, which checks them against
+# the check value: U+FEFF and U+FFFE first, inside and last, joiners alone,
+# control characters (\x escapes in the file) beside them and beside hex
+# digits, halves of characters and whole emoji.
+while read -r low mid high; do
+    setup
+    game start record 0 50 "$low" record 1 60 "$mid" record 2 70 "$high" exit >/dev/null
+    expect "names $low $mid $high come back as written" "start: run 50:$low 60:$mid 70:$high" "$(game start)"
+done <<'NAMES'
+\uFEFFabcdef abc\uFEFFdef abcdef\uFEFF
+\uFFFEabcdef abc\uFFFEdef abcdef\uFFFE
+\u200D \u200C a\u200Db\u200Ccde
+\u0001\uFEFF7\u001F\uFFFEf\u0008 \uFEFF\u0000abcd\uFFFE \uFFFE\u000012345
+\uFEFF\uFEFF\uFEFF\uFEFF\uFEFF\uFEFF\uFEFF \uFFFE\uFEFF \uFEFF\uFFFE
+abcdef\uD83D x\uDE00y ab\uD83D\uDE00
+NAMES
 
 # 5. A lock file of another user in a shared, sticky directory (live, or
 # stale and not ours to remove) never keeps the game from starting. Making

@@ -19,6 +19,7 @@
 #include "ui/key_commands.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
+#include "platform/code_units.h"
 #include "platform/program_files.h"
 #include "platform/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
@@ -248,7 +249,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon icon, MessageButtons buttons) {
     FlightPause pause(*this);
-    QString shown = QString::fromStdU16String(text);
+    QString shown = FromCodeUnits(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const bool yesNo = buttons == MessageButtons::YesNo;
     QMessageBox box(ToQIcon(icon), QStringLiteral("VESK"), shown,
@@ -261,7 +262,7 @@ MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon ic
 
 std::u16string MainWindow::AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) {
     FlightPause pause(*this);
-    NewRecordDialog dialog(QString::fromStdU16String(congratulation), QString::fromStdU16String(scoreText), this);
+    NewRecordDialog dialog(FromCodeUnits(congratulation), FromCodeUnits(scoreText), this);
     dialog.exec();  // however it closed, the name typed is the answer
     return dialog.Name().toStdU16String();
 }
@@ -292,7 +293,7 @@ void MainWindow::SetSpeedGaugeColour(Colour colour) { Controls().speedGauge->set
 
 void MainWindow::ClearStatus() { Controls().status->Clear(); }
 void MainWindow::PrintStatus(const std::u16string& line) {
-    Controls().status->Print(QString::fromStdU16String(line));
+    Controls().status->Print(FromCodeUnits(line));
 }
 
 void MainWindow::SetTimerEnabled(bool enabled) {
@@ -303,7 +304,7 @@ void MainWindow::SetTimerEnabled(bool enabled) {
 
 void MainWindow::SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) {
     if (!IsLevel(level)) return;
-    Controls().highScoreRows[level]->Show(QString::fromStdU16String(name), QString::fromStdU16String(score));
+    Controls().highScoreRows[level]->Show(FromCodeUnits(name), FromCodeUnits(score));
 }
 
 }  // namespace vesk
