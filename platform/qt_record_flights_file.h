@@ -15,6 +15,7 @@ public:
 
     std::optional<std::string> Load(std::size_t maxBytes) override;
     bool Save(const std::string& text) override;  // through a temporary file and a rename
+    std::u16string Where() const override { return path_.toStdU16String(); }
 
     const QString& Path() const { return path_; }
 

@@ -21,6 +21,11 @@ std::u16string NotReadText(const std::u16string& where) {
 std::u16string KeptAsideText(const std::u16string& where) {
     return u"読み込めなかった記録のファイルは、次の名前で残しました。\r\n" + where;
 }
+// Only ever after the records themselves were saved.
+std::u16string FlightsNotSavedText(const std::u16string& where) {
+    return u"記録飛行のリプレイを保存できませんでした。\r\n" + (where.empty() ? where : where + u"\r\n") +
+           u"記録そのものは保存してあります。";
+}
 
 }  // namespace
 
@@ -54,6 +59,10 @@ ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table) {
         const std::u16string aside = platform.store.KeptAside();
         if (!aside.empty()) {
             platform.messages.ShowMessage(KeptAsideText(aside), MessageIcon::Information, MessageButtons::Ok);
+        }
+        if (platform.flights != nullptr && !platform.flights->Save()) {
+            platform.messages.ShowMessage(FlightsNotSavedText(platform.flights->Where()), MessageIcon::Information,
+                                          MessageButtons::Ok);
         }
         return ExitDecision::Close;
     }

@@ -133,7 +133,7 @@ MainWindow::~MainWindow() {
     delete keys_;
 }
 
-SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this}; }
+SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this, &replay_->Book()}; }
 
 StartUpOutcome MainWindow::StartUp() {
     const StartUpOutcome outcome = vesk::StartUp(Session(), table_, *flight_);
@@ -234,12 +234,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         decision = ConfirmExit(Session(), table_);
     }
     if (decision == ExitDecision::Close) {
-        // Beside the records, never instead of them: the records are saved
-        // by now, and a lost record flight costs only its check mark.
-        if (!replay_->SaveRecordFlights()) {
-            ShowMessage(u"記録飛行のリプレイを保存できませんでした。\r\n記録そのものは保存してあります。",
-                        MessageIcon::Information, MessageButtons::Ok);
-        }
         timer_->stop();
         event->accept();
     } else {
