@@ -6,6 +6,8 @@
 #include <QSettings>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QTemporaryFile>
+#include <optional>
 
 #include "platform/code_units.h"
 #include "platform/file_replacement.h"
@@ -34,18 +36,20 @@ QString AsText(const QVariant& value) {
     }
 }
 
-// Something is there, but not text QSettings would read as written.
-bool CannotRead(const QString& path) {
+// The file's bytes, empty when there is none; nullopt when something is
+// there, but not text QSettings would read as written.
+std::optional<QByteArray> ReadText(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) return false;
-    if (!info.isFile()) return true;
+    if (!info.exists()) return QByteArray();
+    if (!info.isFile()) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return true;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) return true;
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);  // decoding happens on conversion
-    return utf8.hasError();
+    if (utf8.hasError()) return std::nullopt;
+    return bytes;
 }
 
 QMap<QString, QVariant> ReadAll(QSettings& settings) {
@@ -68,6 +72,24 @@ bool Holds(const QString& fileName, const QMap<QString, QVariant>& expected) {
     return true;
 }
 
+// Whether `values`, read from `bytes`, come back the same from the text a
+// save writes. Otherwise every save would fail its check for good: such a
+// file is better kept aside. The game's own file is that text already;
+// anything else is tried in a scratch file.
+bool WritesBack(const QByteArray& bytes, const QMap<QString, QVariant>& values) {
+    // QSettings lists a key with a leading, trailing or doubled slash, but
+    // finds no value under it: what the file holds there cannot be had.
+    for (const QString& key : values.keys()) {
+        if (key.startsWith(u'/') || key.endsWith(u'/') || key.contains(QStringLiteral("//"))) return false;
+    }
+    const QByteArray text = IniText(values);
+    if (text == bytes) return true;
+    QTemporaryFile scratch;
+    // Where no scratch file can be made, the save's own check still guards.
+    if (!scratch.open() || scratch.write(text) != text.size() || !scratch.flush()) return true;
+    return Holds(scratch.fileName(), values);
+}
+
 }  // namespace
 
 QtSettingsStore::QtSettingsStore() = default;
@@ -80,8 +102,9 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
     // Organisation only, no application part: the file is <config>/<name>.ini.
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, FromCodeUnits(application));
     file.path = settings.fileName();
-    file.unreadable = CannotRead(file.path);
-    if (!file.unreadable) file.stored = ReadAll(settings);
+    const std::optional<QByteArray> text = ReadText(file.path);
+    file.unreadable = !text || (!text->isEmpty() && !WritesBack(*text, file.stored = ReadAll(settings)));
+    if (file.unreadable) file.stored.clear();
     return file;
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -175,6 +176,91 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
     }
 }
 
+// A value as an older Qt stored it: @Variant( and the QDataStream bytes.
+QByteArray StoredVariant(const QVariant& value) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << value;
+    QByteArray text = "@Variant(";
+    for (const char c : bytes) text += "\\x" + QByteArray::number(static_cast<uchar>(c), 16);
+    return text + ')';
+}
+
+// Everything QSettings reads from `path`, read from a copy under a new name.
+QMap<QString, QVariant> AllOf(const QString& path) {
+    static int copies = 0;
+    const QString copy = path + QStringLiteral(".copy") + QString::number(++copies);
+    EXPECT_TRUE(QFile::copy(path, copy));
+    QSettings settings(copy, QSettings::IniFormat);
+    QMap<QString, QVariant> values;
+    for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+    return values;
+}
+
+// Files the game reads but did not write, beside its own section. Whatever
+// is read is written back with the next save, as QSettings reads it, type
+// and all; what cannot be is kept aside at start. Either way the save works:
+// never one that fails at every exit.
+TEST(QtSettingsStore, ForeignContentsAreWrittenBackOrKeptAsideAndTheSaveWorks) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool keptAside;
+    };
+    const std::vector<Case> cases = {
+        {"a key with a leading slash", "[General]\n\\e=1\n", true},
+        {"a key with a doubled slash", "S\\\\=2\n", true},
+        {"a key with a doubled slash inside", "[X]\na\\\\b=3\n", true},
+        {"a key with a trailing slash, which QSettings skips", "[X]\nb\\=4\n", false},
+        {"an int from an older Qt", "[Old]\ni=" + StoredVariant(5) + "\n", false},
+        {"a double", "[Old]\nd=" + StoredVariant(1.25) + "\n", false},
+        {"a float", "[Old]\nf=" + StoredVariant(1.5f) + "\n", false},
+        {"a bool", "[Old]\nb=" + StoredVariant(true) + "\n", false},
+        {"a 64-bit number", "[Old]\nq=" + StoredVariant(qint64(1) << 40) + "\n", false},
+        {"an unsigned number", "[Old]\nu=" + StoredVariant(4000000000u) + "\n", false},
+        {"a double that is not a number, unequal even to itself", "[Old]\nn=" + StoredVariant(qQNaN()) + "\n", true},
+        {"a list with a NUL element", "f=,\\0\n", false},
+        {"a list with NUL inside and text after", "f=a\\0b,c\n", false},
+        {"a list of @-forms", "f=a,@String(b)\n", false},
+        {"a section named %GenEral", "[%GenEral]\nx=1\n", false},
+        {"a section named %general", "[%general]\nx=1\n", false},
+        {"a section named %GENERAL", "[%GENERAL]\nx=1\n", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string app = u"Foreign" + Digits(++n);
+        const QString file = QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini"));
+        const QByteArray original = c.file + "\n[VESK]\nHSL=50\n";
+        ASSERT_TRUE(WriteFile(file, original));
+        const QMap<QString, QVariant> before = AllOf(file);
+
+        QtSettingsStore store;
+        EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.keptAside ? u"<absent>" : u"50");
+        EXPECT_EQ(store.Unreadable(app), c.keptAside ? file.toStdU16String() : u"");
+        store.Write(app, u"VESK", u"HSL", u"42");
+        ASSERT_TRUE(store.Commit());
+
+        const QMap<QString, QVariant> after = AllOf(file);
+        EXPECT_EQ(after.value(QStringLiteral("VESK/HSL")), QStringLiteral("42"));
+        if (c.keptAside) {
+            EXPECT_EQ(after.size(), 1);
+            QFile kept(QString::fromStdU16String(store.KeptAside()));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), original);
+        } else {
+            QMap<QString, QVariant> expected = before;
+            expected.insert(QStringLiteral("VESK/HSL"), QStringLiteral("42"));
+            ASSERT_EQ(after.keys(), expected.keys());
+            for (const QString& key : expected.keys()) {
+                EXPECT_EQ(after[key].typeId(), expected[key].typeId()) << key.toStdString();
+                EXPECT_EQ(after[key], expected[key]) << key.toStdString();
+            }
+        }
+    }
+}
+
 TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     // A path through a regular file cannot be created, even by root.
     QTemporaryDir tmp;
@@ -316,7 +402,7 @@ TEST(QtSettingsStore, WritesTheFileByteForByteAsQSettingsWould) {
         {QStringLiteral("Other/nul"), QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
         {QStringLiteral("Other/nothing"), QVariant()},
         {QStringLiteral("top"), QStringLiteral("no section")},
-        {QStringLiteral("general/x"), QStringLiteral("lower-case general")},
+        {QStringLiteral("General/x"), QStringLiteral("a section named General")},
     };
     {
         QSettings settings(byQt, QSettings::IniFormat);
