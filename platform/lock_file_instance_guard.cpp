@@ -29,12 +29,21 @@ QString PrivateDirectoryIn(const QString& base) {
     return IsPrivateDirectory(dir) ? dir : QString();
 }
 
+// A private directory where the lock file is absent or a regular file: QLockFile
+// reads a lock that is there, and an open() of a FIFO would wait for good.
+bool IsLockPlace(const QString& dir) {
+    if (!IsPrivateDirectory(dir)) return false;
+    struct stat info {};
+    const QByteArray lock = QFile::encodeName(QDir(dir).filePath(QStringLiteral("vesk.lock")));
+    return ::lstat(lock.constData(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
+}
+
 // Whether a running process holds the lock file at `path`. QLockFile keeps
 // an flock on the file while it holds it, and the kernel drops that when the
 // process dies; so this also answers for a lock Qt cannot remove as stale
 // because its place cannot be written.
 bool HeldByARunningProcess(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno != ENOENT;  // there but unreadable: it may be held
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
@@ -47,13 +56,13 @@ QString InstanceLockPath() {
     // Not Qt's RuntimeLocation: when $XDG_RUNTIME_DIR is unusable it falls
     // back to /tmp/runtime-<user>, which another user can make first.
     QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::isAbsolutePath(dir) || !IsPrivateDirectory(dir)) {
+    if (!QDir::isAbsolutePath(dir) || !IsLockPlace(dir)) {
         dir = PrivateDirectoryIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
     }
-    if (dir.isEmpty()) {
+    if (!IsLockPlace(dir)) {
         dir = PrivateDirectoryIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("vesk.lock"));
+    return IsLockPlace(dir) ? QDir(dir).filePath(QStringLiteral("vesk.lock")) : QString();
 }
 
 LockFileInstanceGuard::LockFileInstanceGuard() {

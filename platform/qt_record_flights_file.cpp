@@ -1,6 +1,7 @@
 #include "platform/qt_record_flights_file.h"
 
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,10 +15,9 @@ QtRecordFlightsFile::QtRecordFlightsFile()
             QStringLiteral("/TAV-VESK-record-flights.txt")) {}
 
 std::optional<std::string> QtRecordFlightsFile::Load(std::size_t maxBytes) {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
-    return bytes.toStdString();
+    const FileRead read = ReadRegularFile(path_, static_cast<qint64>(maxBytes));
+    if (read.outcome != FileRead::Outcome::Read && read.outcome != FileRead::Outcome::TooLarge) return std::nullopt;
+    return read.bytes.toStdString();
 }
 
 // Through the records' own replacement, not QSaveFile, whose commit() can

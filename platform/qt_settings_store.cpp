@@ -1,17 +1,18 @@
 // The per-user settings store over QSettings INI files.
 #include "platform/qt_settings_store.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <limits>
 #include <optional>
 
 #include "platform/code_units.h"
 #include "platform/file_replacement.h"
 #include "platform/ini_text.h"
+#include "platform/regular_file.h"
 
 namespace vesk {
 namespace {
@@ -37,19 +38,16 @@ QString AsText(const QVariant& value) {
 }
 
 // The file's bytes, empty when there is none; nullopt when something is
-// there, but not text QSettings would read as written.
+// there, but not text QSettings would read as written. Read before QSettings
+// sees the path, so that it never opens anything but a regular file.
 std::optional<QByteArray> ReadText(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) return QByteArray();
-    if (!info.isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) return std::nullopt;
+    const FileRead read = ReadRegularFile(path, std::numeric_limits<int>::max() / 2);
+    if (read.outcome == FileRead::Outcome::Absent) return QByteArray();
+    if (read.outcome != FileRead::Outcome::Read || read.bytes.contains('\0')) return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);  // decoding happens on conversion
+    const QString text = utf8.decode(read.bytes);  // decoding happens on conversion
     if (utf8.hasError()) return std::nullopt;
-    return bytes;
+    return read.bytes;
 }
 
 QMap<QString, QVariant> ReadAll(QSettings& settings) {
@@ -83,7 +81,7 @@ bool WritesBack(const QByteArray& bytes, const QMap<QString, QVariant>& values) 
         if (key.startsWith(u'/') || key.endsWith(u'/') || key.contains(QStringLiteral("//"))) return false;
     }
     const QByteArray text = IniText(values);
-    if (text == bytes) return true;
+    if (text == bytes || values.isEmpty()) return true;
     QTemporaryFile scratch;
     // Where no scratch file can be made, the save's own check still guards.
     if (!scratch.open() || scratch.write(text) != text.size() || !scratch.flush()) return true;
@@ -92,18 +90,22 @@ bool WritesBack(const QByteArray& bytes, const QMap<QString, QVariant>& values) 
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore() = default;
+QtSettingsStore::QtSettingsStore()
+    : QtSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {}
+QtSettingsStore::QtSettingsStore(QString directory) : directory_(std::move(directory)) {}
 QtSettingsStore::~QtSettingsStore() = default;
 
 QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) {
     const auto found = files_.find(application);
     if (found != files_.end()) return found->second;
     File& file = files_[application];
-    // Organisation only, no application part: the file is <config>/<name>.ini.
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, FromCodeUnits(application));
-    file.path = settings.fileName();
+    file.path = directory_ + u'/' + FromCodeUnits(application) + QStringLiteral(".ini");
     const std::optional<QByteArray> text = ReadText(file.path);
-    file.unreadable = !text || (!text->isEmpty() && !WritesBack(*text, file.stored = ReadAll(settings)));
+    if (text && !text->isEmpty()) {
+        QSettings settings(file.path, QSettings::IniFormat);
+        file.stored = ReadAll(settings);
+    }
+    file.unreadable = !text || !WritesBack(*text, file.stored);
     if (file.unreadable) file.stored.clear();
     return file;
 }

@@ -1,9 +1,9 @@
 // The per-user settings store in QSettings' INI files. Each application name
-// is one INI file in the user's config directory: "TAV" is
-// $XDG_CONFIG_HOME/TAV.ini, that is ~/.config/TAV.ini when XDG_CONFIG_HOME is
-// not set. A section is an INI group and a key an INI key, both
-// case-sensitive. QSettings reads the files; the store writes them itself
-// (see Commit).
+// is one INI file in a directory, by default the user's config directory:
+// "TAV" is $XDG_CONFIG_HOME/TAV.ini, that is ~/.config/TAV.ini when
+// XDG_CONFIG_HOME is not set. A section is an INI group and a key an INI
+// key, both case-sensitive. QSettings reads the files; the store writes them
+// itself (see Commit).
 #pragma once
 
 #include <QMap>
@@ -18,6 +18,7 @@ namespace vesk {
 class QtSettingsStore : public SettingsStore {
 public:
     QtSettingsStore();
+    explicit QtSettingsStore(QString directory);
     ~QtSettingsStore() override;
 
     // Values Qt reads as something other than a single text (a hand-edited
@@ -50,6 +51,7 @@ private:
     };
     File& Open(const std::u16string& application);
 
+    QString directory_;
     std::map<std::u16string, File> files_;
     QString keptAside_;
 };

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
 
 namespace vesk {
 namespace {
@@ -17,11 +18,9 @@ constexpr char kVoiceOn[] = "sound=on";
 constexpr qint64 kLongestSensibleFile = 4096;
 
 bool ReadVoiceOff(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray content = file.read(kLongestSensibleFile + 1);
-    if (content.size() > kLongestSensibleFile) return false;
-    for (const QByteArray& line : content.split('\n')) {
+    const FileRead read = ReadRegularFile(path, kLongestSensibleFile);
+    if (read.outcome != FileRead::Outcome::Read) return false;
+    for (const QByteArray& line : read.bytes.split('\n')) {
         if (line.trimmed() == kVoiceOff) return true;
     }
     return false;

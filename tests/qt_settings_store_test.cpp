@@ -47,13 +47,6 @@ std::u16string ReadFromDisk(const std::u16string& application, const std::u16str
     return QtSettingsStore().Read(copy, u"VESK", key, u"<absent>");
 }
 
-// Points the per-user INI location elsewhere for one test.
-class UserConfigAt {
-public:
-    explicit UserConfigAt(const QString& path) { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path); }
-    ~UserConfigAt() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ConfigDir()); }
-};
-
 TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
     const std::vector<std::u16string> values = {
         u"  lead", u"in ner", u"trail  ", u" a  b ", u"ミナミ", u"　全角　", u"山田 太郎 ", u"a,b", u"a, b",
@@ -266,8 +259,7 @@ TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     QTemporaryDir tmp;
     ASSERT_TRUE(WriteFile(tmp.filePath(QStringLiteral("plain")), "not a directory"));
     {
-        const UserConfigAt unwritable(tmp.filePath(QStringLiteral("plain/config")));
-        QtSettingsStore store;
+        QtSettingsStore store(tmp.filePath(QStringLiteral("plain/config")));
         EXPECT_EQ(store.Read(u"TAV", u"VESK", u"HSL", u"0"), u"0");
         store.Write(u"TAV", u"VESK", u"HSL", u"85");
         EXPECT_FALSE(store.Commit());
@@ -277,8 +269,7 @@ TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     const QString dir = tmp.filePath(QStringLiteral("config"));
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(WriteFile(dir + QStringLiteral("/TAV.ini"), "[VES"));
-    const UserConfigAt damaged(dir);
-    QtSettingsStore store;
+    QtSettingsStore store(dir);
     EXPECT_EQ(store.Read(u"TAV", u"VESK", u"HSL", u"0"), u"0");
     store.Write(u"TAV", u"VESK", u"HSL", u"85");
     ASSERT_TRUE(QDir(dir).removeRecursively());
@@ -305,13 +296,12 @@ protected:
     QTemporaryDir tmp;
     const QString dir = tmp.filePath(QStringLiteral("config"));
     const QString file = dir + QStringLiteral("/TAV.ini");
-    const UserConfigAt at{dir};
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(dir)); }
 
     // Saves one new value; the store has read the file first, as the game does.
     bool Save(const std::u16string& hsl = u"85") {
-        QtSettingsStore store;
+        QtSettingsStore store(dir);
         store.Read(u"TAV", u"VESK", u"HSL", u"0");
         store.Write(u"TAV", u"VESK", u"HSL", hsl);
         const bool done = store.Commit();

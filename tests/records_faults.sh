@@ -3,10 +3,11 @@
 # and exit on the real store): a nearly full disk, a read-only directory, a
 # records file that cannot be read, names of any code units, a lock
 # file of another user in a shared place, a save whose file reaches the disk
-# changed or is never made durable, and a lock place that cannot be written.
+# changed or is never made durable, a lock place that cannot be written, and
+# FIFOs where the game's files should be.
 # For each: what the player is told, and what is on disk afterwards (the old
 # records or the new, never less).
-#   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM
+#   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM WINDOW_PROBE
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
 # tmpfs in a user and mount namespace; where namespaces are not allowed, an
@@ -16,6 +17,7 @@ set -u
 probe=$1
 shim=${2:-}
 save_shim=${3:-}
+window_probe=${4:-}
 self=$(readlink -f "$0")
 failures=0
 
@@ -325,6 +327,32 @@ else
             lock_place_case $where $left read_only plain_game
         done
     done
+fi
+
+# 8. A FIFO at any per-user path the game reads at start (the records, the
+# record flights, the preferences, the lock) is never opened, since an open()
+# would wait for a writer for good: the window comes up at once, the records
+# told of as a file that cannot be read, and the FIFO stays.
+if [ -n "$window_probe" ]; then
+    for where in records flights preferences lock; do
+        setup
+        case $where in
+            records) fifo=$cfg/TAV.ini ;;
+            flights) fifo=$cfg/TAV-VESK-record-flights.txt ;;
+            preferences) mkdir "$cfg/vesk" && fifo=$cfg/vesk/preferences.ini ;;
+            lock) fifo=$case_dir/run/vesk.lock ;;
+        esac
+        mkfifo "$fifo"
+        want='window shown, voice on'
+        [ $where = records ] && want="box: 記録のファイルを読み込めませんでした。|$fifo|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
+$want"
+        got=$(env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$case_dir/run" \
+            HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/home/.cache" timeout 20 "$window_probe" 2>/dev/null)
+        expect "a FIFO as the $where file: the window comes up" "$want" "$got"
+        [ -p "$fifo" ] || fail "a FIFO as the $where file: the FIFO is gone"
+    done
+else
+    fail "FIFOs: no window probe given"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
