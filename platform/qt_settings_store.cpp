@@ -6,7 +6,6 @@
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
-#include <limits>
 #include <optional>
 
 #include "platform/code_units.h"
@@ -37,11 +36,18 @@ QString AsText(const QVariant& value) {
     }
 }
 
+// The game's own records file is under 200 bytes. A larger file is not one
+// it wrote: parsing a million keys would cost seconds and hundreds of MiB
+// before the window shows. Saves are not held to it: a foreign file that a
+// save takes over the limit is kept aside, whole, at the next start.
+constexpr qint64 kMaxFileBytes = 64 * 1024;
+
 // The file's bytes, empty when there is none; nullopt when something is
-// there, but not text QSettings would read as written. Read before QSettings
-// sees the path, so that it never opens anything but a regular file.
+// there, but not text QSettings would read as written, or too large. Read
+// before QSettings sees the path, so that it never opens anything but a
+// regular file within the limit.
 std::optional<QByteArray> ReadText(const QString& path) {
-    const FileRead read = ReadRegularFile(path, std::numeric_limits<int>::max() / 2);
+    const FileRead read = ReadRegularFile(path, kMaxFileBytes);
     if (read.outcome == FileRead::Outcome::Absent) return QByteArray();
     if (read.outcome != FileRead::Outcome::Read || read.bytes.contains('\0')) return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8);

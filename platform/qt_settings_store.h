@@ -36,8 +36,9 @@ public:
     // that would not read back) leaves the old file as it was.
     bool Commit() override;
 
-    // A file that is not a regular file, cannot be opened, or is not UTF-8
-    // text without NUL bytes (UTF-16, say) cannot be read.
+    // A file that is not a regular file, cannot be opened, is larger than
+    // 64 KiB, is not UTF-8 text without NUL bytes (UTF-16, say), or would not
+    // read back the same once written cannot be read.
     std::u16string Unreadable(const std::u16string& application) override;
     std::u16string KeptAside() override;
 

@@ -117,6 +117,11 @@ TEST(QtSettingsStore, AbsentKeyGivesTheFallbackAndKeysAreCaseSensitive) {
     EXPECT_EQ(QtSettingsStore().Read(u"Fresh", u"vesk", u"HSL", u"0"), u"0");
 }
 
+// `start`, then as many x as make `size` bytes with the final line break.
+QByteArray Padded(const QByteArray& start, qsizetype size) {
+    return start + QByteArray(size - start.size() - 1, 'x') + '\n';
+}
+
 TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSave) {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) junk.append(char((i * 7919 + i / 13) & 0xFF));
@@ -136,7 +141,10 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         {"cut in the middle of a value", "[VESK]\nHSLN=ab\nHSL=8", u"8", u"ab"},
         {"cut in the section name", "[VES", u"<absent>", u"<absent>"},
         {"unterminated quote", "[VESK]\nHSL=85\nHSLN=\"abc\n", u"85", u"abc\n"},
-        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", std::u16string(1 << 20, u'x')},
+        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", u"<absent>", true},
+        {"63 KiB, under the most a records file may have", Padded("[VESK]\nHSL=85\nPAD=", 63 * 1024), u"85",
+         u"<absent>"},
+        {"a byte over 64 KiB", Padded("[VESK]\nHSL=85\nPAD=", 64 * 1024 + 1), u"<absent>", u"<absent>", true},
         {"hand-edited list", "[VESK]\nHSL=8,5\nHSLN=a,b\n", u"8,5", u"a,b"},
         {"Qt's own type syntax", "[VESK]\nHSL=@ByteArray(85)\nHSLN=@Rect(1 2 3 4)\n", u"85", u""},
         {"a broken variant", "[VESK]\nHSL=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3junk)\nHSLN=@Invalid()\n", u"", u""},
