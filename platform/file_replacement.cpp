@@ -1,5 +1,7 @@
 #include "platform/file_replacement.h"
 
+#include "platform/user_directories.h"
+
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
@@ -87,7 +89,7 @@ Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepO
     const QString target = link.isSymLink() ? link.symLinkTarget() : path;
     const QFileInfo info(target);
     const QString dir = info.absolutePath();
-    if (!QDir().mkpath(dir)) return {};
+    if (!MakePrivateDirectories(dir)) return {};
 
     // Hidden, and unique per attempt; mkstemp creates it 0600 and O_EXCL.
     QByteArray temp = Native(dir + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));

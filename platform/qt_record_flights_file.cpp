@@ -3,8 +3,6 @@
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -24,7 +22,6 @@ std::optional<std::string> QtRecordFlightsFile::Load(std::size_t maxBytes) {
 // rename a short file over the old one when the disk is full; what is
 // renamed into place has been read back whole first.
 bool QtRecordFlightsFile::Save(const std::string& text) {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
     const QByteArray bytes = QByteArray::fromStdString(text);
     return ReplaceFile(path_, bytes, false, [&bytes](const QString& written) {
                QFile file(written);

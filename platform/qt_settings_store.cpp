@@ -1,11 +1,15 @@
 // The per-user settings store over QSettings INI files.
 #include "platform/qt_settings_store.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <array>
 #include <optional>
 
 #include "platform/code_units.h"
@@ -46,8 +50,7 @@ constexpr qint64 kMaxFileBytes = 64 * 1024;
 // there, but not text QSettings would read as written, or too large. Read
 // before QSettings sees the path, so that it never opens anything but a
 // regular file within the limit.
-std::optional<QByteArray> ReadText(const QString& path) {
-    const FileRead read = ReadRegularFile(path, kMaxFileBytes);
+std::optional<QByteArray> TextOf(const FileRead& read) {
     if (read.outcome == FileRead::Outcome::Absent) return QByteArray();
     if (read.outcome != FileRead::Outcome::Read || read.bytes.contains('\0')) return std::nullopt;
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -55,6 +58,33 @@ std::optional<QByteArray> ReadText(const QString& path) {
     if (utf8.hasError()) return std::nullopt;
     return read.bytes;
 }
+
+}  // namespace
+
+// What is at a path, to tell whether someone else wrote there: the bytes of
+// a file that could be read, the identity of anything else.
+struct QtSettingsStore::Seen {
+    FileRead::Outcome outcome = FileRead::Outcome::Absent;
+    QByteArray bytes;
+    std::array<qint64, 5> identity{};  // device, inode, size, change time
+
+    static Seen Of(const QString& path, FileRead read) {
+        Seen seen;
+        seen.outcome = read.outcome;
+        struct stat info {};
+        if (read.outcome == FileRead::Outcome::Read) {
+            seen.bytes = std::move(read.bytes);
+        } else if (read.outcome != FileRead::Outcome::Absent && ::stat(QFile::encodeName(path).constData(), &info) == 0) {
+            seen.identity = {static_cast<qint64>(info.st_dev), static_cast<qint64>(info.st_ino),
+                             static_cast<qint64>(info.st_size), info.st_ctim.tv_sec, info.st_ctim.tv_nsec};
+        }
+        return seen;
+    }
+    static Seen Of(const QString& path) { return Of(path, ReadRegularFile(path, kMaxFileBytes)); }
+    bool operator==(const Seen&) const = default;
+};
+
+namespace {
 
 QMap<QString, QVariant> ReadAll(QSettings& settings) {
     QMap<QString, QVariant> values;
@@ -106,7 +136,9 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
     if (found != files_.end()) return found->second;
     File& file = files_[application];
     file.path = directory_ + u'/' + FromCodeUnits(application) + QStringLiteral(".ini");
-    const std::optional<QByteArray> text = ReadText(file.path);
+    FileRead read = ReadRegularFile(file.path, kMaxFileBytes);
+    const std::optional<QByteArray> text = TextOf(read);
+    file.seen = std::make_shared<Seen>(Seen::Of(file.path, std::move(read)));
     if (text && !text->isEmpty()) {
         QSettings settings(file.path, QSettings::IniFormat);
         file.stored = ReadAll(settings);
@@ -137,24 +169,38 @@ void QtSettingsStore::Write(const std::u16string& application, const std::u16str
 
 bool QtSettingsStore::Commit() {
     keptAside_.clear();
+    problem_ = {};
     bool all = true;
     for (auto& [application, file] : files_) {
         if (!file.changed) continue;
         QMap<QString, QVariant> content = file.stored;
         for (auto it = file.written.cbegin(); it != file.written.cend(); ++it) content.insert(it.key(), it.value());
-        const Replacement done = ReplaceFile(file.path, IniText(content), file.unreadable,
-                                             [&content](const QString& written) { return Holds(written, content); });
+        const QByteArray text = IniText(content);
+        // Last thing before the rename: whatever is there now is what was
+        // read. Another copy of the game that saved meanwhile (two can run
+        // where there is no private place for the lock) keeps its table; a
+        // file deleted meanwhile holds nothing to lose.
+        bool changed = false;
+        const Replacement done = ReplaceFile(file.path, text, file.unreadable, [&](const QString& written) {
+            const Seen now = Seen::Of(file.path);
+            changed = now.outcome != FileRead::Outcome::Absent && now != *file.seen;
+            return !changed && Holds(written, content);
+        });
         if (!done.done) {
             all = false;
+            problem_ = {changed ? StoreTrouble::ChangedSinceRead : StoreTrouble::None, file.path.toStdU16String()};
             continue;
         }
         if (!done.keptAside.isEmpty()) keptAside_ = done.keptAside;
         file.unreadable = false;
         file.stored = content;
         file.changed = false;
+        file.seen = std::make_shared<Seen>(Seen::Of(file.path, {FileRead::Outcome::Read, text}));
     }
     return all;
 }
+
+StoreProblem QtSettingsStore::CommitProblem() { return problem_; }
 
 std::u16string QtSettingsStore::Unreadable(const std::u16string& application) {
     const File& file = Open(application);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <map>
+#include <memory>
 
 #include "records/settings_store.h"
 
@@ -35,6 +36,7 @@ public:
     // it over the old file. Any failure (a full disk, no permission, a value
     // that would not read back) leaves the old file as it was.
     bool Commit() override;
+    StoreProblem CommitProblem() override;
 
     // A file that is not a regular file, cannot be opened, is larger than
     // 64 KiB, is not UTF-8 text without NUL bytes (UTF-16, say), or would not
@@ -43,18 +45,21 @@ public:
     std::u16string KeptAside() override;
 
 private:
+    struct Seen;
     struct File {
         QString path;
         bool unreadable = false;
         QMap<QString, QVariant> stored;  // as read, by full key
         QMap<QString, QString> written;  // every write of this run
         bool changed = false;             // written since the last commit
+        std::shared_ptr<const Seen> seen;  // the file as read, or as last written
     };
     File& Open(const std::u16string& application);
 
     QString directory_;
     std::map<std::u16string, File> files_;
     QString keptAside_;
+    StoreProblem problem_;
 };
 
 }  // namespace vesk

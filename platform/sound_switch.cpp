@@ -1,8 +1,6 @@
 #include "platform/sound_switch.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "platform/file_replacement.h"
@@ -38,7 +36,6 @@ QString SoundSwitch::DefaultPreferencesFile() {
 
 bool SoundSwitch::SetOn(bool on) {
     on_ = on;
-    if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
     // Through the records' checked replacement, not QSaveFile (see there):
     // a short file on a full disk would read as on.
     const QByteArray bytes = QByteArray(on ? kVoiceOn : kVoiceOff) + '\n';

@@ -9,9 +9,29 @@ namespace {
 
 const std::u16string kTableRefused = u"レジストリが不正です。";
 const std::u16string kExitPrompt = u"ザンテオゲームを終了します。";
-// Saving failed: ask whether to leave anyway; No keeps the records in memory
-// so the exit can be tried again.
-const std::u16string kSaveFailed = u"記録を保存できませんでした。\r\n保存せずに終了しますか？";
+// Saving failed: say where and why, and ask whether to leave anyway; No
+// keeps the records in memory so the exit can be tried again.
+std::u16string TroubleText(StoreTrouble trouble) {
+    switch (trouble) {
+        case StoreTrouble::None: return {};
+        case StoreTrouble::ChangedSinceRead:
+            return u"ゲームを始めたあとで、ほかから書き換えられています。その内容を消さないよう、上書きしません。";
+    }
+    return {};
+}
+std::u16string SaveFailedText(const StoreProblem& problem) {
+    std::u16string text = u"記録を保存できませんでした。\r\n";
+    if (!problem.where.empty()) text += problem.where + u"\r\n";
+    if (const std::u16string why = TroubleText(problem.trouble); !why.empty()) text += why + u"\r\n";
+    return text + u"保存せずに終了しますか？";
+}
+// No private place for the lock: the game plays on, and the store refuses
+// to write over a table another copy saved meanwhile.
+std::u16string UnguardedText(const std::vector<std::u16string>& places) {
+    std::u16string text = u"ほかに動いているゲームを確かめられません。次のどれも、自分だけが使えるフォルダーではありません。";
+    for (const std::u16string& place : places) text += u"\r\n" + place;
+    return text + u"\r\nこのまま遊べます。記録のファイルが、始めたあとでほかから書き換えられたときは、終了するときに上書きしません。";
+}
 // A records file that is there but cannot be read: play on without it, and
 // keep it rather than write over it.
 std::u16string NotReadText(const std::u16string& where) {
@@ -43,6 +63,9 @@ StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightCo
     if (!unreadable.empty()) {
         platform.messages.ShowMessage(NotReadText(unreadable), MessageIcon::Information, MessageButtons::Ok);
     }
+    if (const auto places = platform.instance.PlacesWithoutALock(); !places.empty()) {
+        platform.messages.ShowMessage(UnguardedText(places), MessageIcon::Information, MessageButtons::Ok);
+    }
 
     ShowHighScores(table, platform.view);
     flight.ResetFlight();
@@ -67,8 +90,8 @@ ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table) {
         return ExitDecision::Close;
     }
 
-    const MessageAnswer leave =
-        platform.messages.ShowMessage(kSaveFailed, MessageIcon::Critical, MessageButtons::YesNo);
+    const MessageAnswer leave = platform.messages.ShowMessage(SaveFailedText(platform.store.CommitProblem()),
+                                                              MessageIcon::Critical, MessageButtons::YesNo);
     return leave == MessageAnswer::Yes ? ExitDecision::Close : ExitDecision::Stay;
 }
 

@@ -5,6 +5,17 @@
 
 namespace vesk {
 
+// What kept a commit from the store, for the player's message.
+enum class StoreTrouble {
+    None,              // nothing known beyond the failure itself
+    ChangedSinceRead,  // written by someone else since it was read: not overwritten
+};
+
+struct StoreProblem {
+    StoreTrouble trouble = StoreTrouble::None;
+    std::u16string where;  // the file
+};
+
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -19,7 +30,12 @@ public:
     // Makes the writes so far durable, all or nothing, and checks them by
     // reading them back; false when anything did not reach the store as
     // written. A failed commit changes nothing stored and may be retried.
+    // Values someone else changed since they were read are never written
+    // over: the commit fails.
     virtual bool Commit() = 0;
+
+    // Why the last commit failed, and where.
+    virtual StoreProblem CommitProblem() { return {}; }
 
     // Where the application's values are kept, when they exist there but
     // could not be read (no permission, not text, not a file); empty when

@@ -80,6 +80,7 @@ struct FakeStore : SettingsStore {
     }
     bool Commit() override {
         if (commitFails) return false;
+        commitProblem = {};
         lastKeptAside = unreadable.empty() ? std::u16string() : keptAside;
         unreadable.clear();
         return true;
@@ -89,6 +90,8 @@ struct FakeStore : SettingsStore {
     }
     std::u16string KeptAside() override { return lastKeptAside; }
     std::u16string lastKeptAside;
+    StoreProblem CommitProblem() override { return commitProblem; }
+    StoreProblem commitProblem;  // told while commits fail
 
     std::u16string& Game(const std::u16string& key) { return values[Path(u"TAV", u"VESK", key)]; }
 };

@@ -3,8 +3,8 @@
 # and exit on the real store): a nearly full disk, a read-only directory, a
 # records file that cannot be read, names of any code units, a lock
 # file of another user in a shared place, a save whose file reaches the disk
-# changed or is never made durable, a lock place that cannot be written, and
-# FIFOs where the game's files should be.
+# changed or is never made durable, a lock place that cannot be written,
+# FIFOs where the game's files should be, and no private place for a lock.
 # For each: what the player is told, and what is on disk afterwards (the old
 # records or the new, never less).
 #   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM WINDOW_PROBE
@@ -62,7 +62,8 @@ plain_game() {
 }
 
 readonly exit_prompt='box information: ザンテオゲームを終了します。'
-readonly failed_box='box critical: 記録を保存できませんでした。|保存せずに終了しますか？'
+# The box of a failed save: where, and why when known.
+failed_box() { echo "box critical: 記録を保存できませんでした。|$cfg/TAV.ini|${1:+$1|}保存せずに終了しますか？"; }
 readonly old_table='start: run 50:OLD 0:****** 0:******'
 
 # The disk fills up between start and exit. With no room at all the exit
@@ -95,7 +96,7 @@ exit: close" "$got"
         expect "$fill: told, old file kept, retry succeeds once there is room" \
 "$old_table
 $exit_prompt
-$failed_box
+$(failed_box)
 exit: stay
 old file intact
 $exit_prompt
@@ -193,7 +194,7 @@ chmod 555 "$cfg"
 expect "read-only directory: told, old file kept, retry succeeds" \
 "$old_table
 $exit_prompt
-$failed_box
+$(failed_box)
 exit: stay
 $exit_prompt
 exit: close" \
@@ -304,7 +305,7 @@ if [ -n "$save_shim" ]; then
             "$probe" start record 1 60 NEW exit 2>/dev/null)
         expect "a $fault fault in the save: told" "$old_table
 $exit_prompt
-$failed_box
+$(failed_box)
 exit: stay" "$got"
         if cmp -s "$case_dir/before.ini" "$cfg/TAV.ini" && [ "$(ls -A "$cfg")" = TAV.ini ]; then
             ok "a $fault fault in the save: the old file as it was, nothing left beside it"
@@ -353,6 +354,39 @@ $want"
     done
 else
     fail "FIFOs: no window probe given"
+fi
+
+# 9. No usable runtime directory and a cache directory of another user's (as
+# after sudo): the game's own config/vesk, left open to others by an older
+# version, is made private and holds the lock, and a second game is refused.
+# With that one another user's too, there is no private place at all: the
+# game says so and plays, and its exit will not write over the table that
+# another game saved meanwhile. Other users' directories need root.
+if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
+    setup
+    chmod 755 "$case_dir/run"
+    mkdir -p "$case_dir/home/.cache" "$cfg/vesk"
+    chown 12345:12345 "$case_dir/home/.cache"
+    chmod 755 "$cfg/vesk"
+    expect "no runtime or cache directory, the game's open config/vesk: one game at a time" \
+        "start: run 0:****** 0:****** 0:******
+start: another instance" "$(plain_game start sh "'$probe' start; true")"
+    [ "$(stat -c %a "$cfg/vesk")" = 700 ] || fail "config/vesk not made private: $(stat -c %a "$cfg/vesk")"
+
+    setup
+    chmod 755 "$case_dir/run"
+    mkdir -p "$case_dir/home/.cache" "$cfg/vesk"
+    chown 12345:12345 "$case_dir/home/.cache" "$cfg/vesk"
+    expect "no private place for the lock: told; the exit keeps what another game saved meanwhile" \
+"box information: ほかに動いているゲームを確かめられません。次のどれも、自分だけが使えるフォルダーではありません。|$case_dir/run|$case_dir/home/.cache/vesk|$cfg/vesk|このまま遊べます。記録のファイルが、始めたあとでほかから書き換えられたときは、終了するときに上書きしません。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+$(failed_box 'ゲームを始めたあとで、ほかから書き換えられています。その内容を消さないよう、上書きしません。')
+exit: stay" "$(plain_game start sh "'$probe' start record 1 60 OTHER exit >/dev/null" record 0 50 MINE exit)"
+    expect "no private place for the lock: the other game's records kept" \
+        "start: run 0:****** 60:OTHER 0:******" "$(game start)"
+else
+    echo "skip: lock places of other users (needs root and user namespaces)"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
