@@ -3,6 +3,7 @@
 #include "platform/user_directories.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,13 +81,50 @@ void SyncDirectory(const QString& dir) {
     ::close(fd);
 }
 
+// Not cleaned: ".." after a linked directory means what the kernel makes of it.
+QString Absolute(const QString& path) {
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+}
+
+// As many links in a row as the kernel follows.
+constexpr int kMostLinks = 40;
+
 }  // namespace
+
+LinkEnd FollowLinks(const QString& path) {
+    LinkEnd end;
+    end.path = Absolute(path);
+    for (int links = 0;; ++links) {
+        struct stat link {};
+        if (::lstat(Native(end.path).constData(), &link) != 0 || !S_ISLNK(link.st_mode)) return end;
+        const QString dir = QFileInfo(end.path).path();
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(Native(end.path).constData(), target.data(), static_cast<size_t>(target.size()));
+        if (size <= 0 || size >= target.size() || links == kMostLinks) {
+            end.outcome = LinkEnd::Outcome::Unfollowable;
+            return end;
+        }
+        target.truncate(size);
+        end.target = QFile::decodeName(target);
+        struct stat above {};
+        if (link.st_uid != ::geteuid() && ::stat(Native(dir).constData(), &above) == 0 && (above.st_mode & 022) != 0) {
+            end.outcome = LinkEnd::Outcome::ForeignLink;
+            return end;
+        }
+        // Relative to the link's own directory.
+        end.path = QDir::isAbsolutePath(end.target) ? end.target : dir + u'/' + end.target;
+        end.target.clear();
+    }
+}
 
 Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepOld,
                         const std::function<bool(const QString& writtenFile)>& check) {
-    // A symbolic link stays a link; the file it points to is replaced.
-    const QFileInfo link(path);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : path;
+    // Links stay links; the file at the end of them is replaced. A link that
+    // leads nowhere can only be kept aside, itself.
+    const LinkEnd end = FollowLinks(path);
+    if (end.outcome == LinkEnd::Outcome::ForeignLink) return {false, {}, end};
+    if (end.outcome == LinkEnd::Outcome::Unfollowable && !keepOld) return {};
+    const QString target = end.outcome == LinkEnd::Outcome::Resolved ? end.path : Absolute(path);
     const QFileInfo info(target);
     const QString dir = info.absolutePath();
     if (!MakePrivateDirectories(dir)) return {};

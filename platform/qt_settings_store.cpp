@@ -59,6 +59,9 @@ std::optional<QByteArray> TextOf(const FileRead& read) {
     return read.bytes;
 }
 
+// A link and where it points.
+std::u16string Where(const LinkEnd& link) { return (link.path + QStringLiteral(" → ") + link.target).toStdU16String(); }
+
 }  // namespace
 
 // What is at a path, to tell whether someone else wrote there: the bytes of
@@ -136,6 +139,10 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
     if (found != files_.end()) return found->second;
     File& file = files_[application];
     file.path = directory_ + u'/' + FromCodeUnits(application) + QStringLiteral(".ini");
+    if (const LinkEnd end = FollowLinks(file.path); end.outcome == LinkEnd::Outcome::ForeignLink) {
+        file.unusable = {StoreTrouble::ForeignLink, Where(end)};
+        return file;
+    }
     FileRead read = ReadRegularFile(file.path, kMaxFileBytes);
     const std::optional<QByteArray> text = TextOf(read);
     file.seen = std::make_shared<Seen>(Seen::Of(file.path, std::move(read)));
@@ -173,6 +180,11 @@ bool QtSettingsStore::Commit() {
     bool all = true;
     for (auto& [application, file] : files_) {
         if (!file.changed) continue;
+        if (file.unusable.trouble != StoreTrouble::None) {
+            all = false;
+            problem_ = file.unusable;
+            continue;
+        }
         QMap<QString, QVariant> content = file.stored;
         for (auto it = file.written.cbegin(); it != file.written.cend(); ++it) content.insert(it.key(), it.value());
         const QByteArray text = IniText(content);
@@ -189,6 +201,10 @@ bool QtSettingsStore::Commit() {
         if (!done.done) {
             all = false;
             problem_ = {changed ? StoreTrouble::ChangedSinceRead : StoreTrouble::None, file.path.toStdU16String()};
+            // Someone else's link put in place since the game read the file.
+            if (done.refused.outcome == LinkEnd::Outcome::ForeignLink) {
+                problem_ = {StoreTrouble::ForeignLink, Where(done.refused)};
+            }
             continue;
         }
         if (!done.keptAside.isEmpty()) keptAside_ = done.keptAside;
@@ -206,6 +222,8 @@ std::u16string QtSettingsStore::Unreadable(const std::u16string& application) {
     const File& file = Open(application);
     return file.unreadable ? file.path.toStdU16String() : std::u16string();
 }
+
+StoreProblem QtSettingsStore::Unusable(const std::u16string& application) { return Open(application).unusable; }
 
 std::u16string QtSettingsStore::KeptAside() { return keptAside_.toStdU16String(); }
 

@@ -14,6 +14,8 @@ const std::u16string kExitPrompt = u"ザンテオゲームを終了します。"
 std::u16string TroubleText(StoreTrouble trouble) {
     switch (trouble) {
         case StoreTrouble::None: return {};
+        case StoreTrouble::ForeignLink:
+            return u"ほかのユーザーが作ったリンクです。ほかの人も書き込めるフォルダーにあるので、たどりません。";
         case StoreTrouble::ChangedSinceRead:
             return u"ゲームを始めたあとで、ほかから書き換えられています。その内容を消さないよう、上書きしません。";
     }
@@ -24,6 +26,12 @@ std::u16string SaveFailedText(const StoreProblem& problem) {
     if (!problem.where.empty()) text += problem.where + u"\r\n";
     if (const std::u16string why = TroubleText(problem.trouble); !why.empty()) text += why + u"\r\n";
     return text + u"保存せずに終了しますか？";
+}
+// Records that cannot be used at all: said at start, and every exit says it
+// again when its save fails.
+std::u16string UnusableText(const StoreProblem& problem) {
+    return u"記録のファイルを使えません。\r\n" + problem.where + u"\r\n" + TroubleText(problem.trouble) +
+           u"\r\n記録なしで続けます。終了するときも、記録は保存しません。";
 }
 // No private place for the lock: the game plays on, and the store refuses
 // to write over a table another copy saved meanwhile.
@@ -60,6 +68,10 @@ StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightCo
         return StartUpOutcome::RefusedTable;
     }
     const std::u16string unreadable = platform.store.Unreadable(kHighScoreApplication);
+    if (const StoreProblem unusable = platform.store.Unusable(kHighScoreApplication);
+        unusable.trouble != StoreTrouble::None) {
+        platform.messages.ShowMessage(UnusableText(unusable), MessageIcon::Information, MessageButtons::Ok);
+    }
     if (!unreadable.empty()) {
         platform.messages.ShowMessage(NotReadText(unreadable), MessageIcon::Information, MessageButtons::Ok);
     }

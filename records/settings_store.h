@@ -5,15 +5,16 @@
 
 namespace vesk {
 
-// What kept a commit from the store, for the player's message.
+// What kept the store from a file, for the player's message.
 enum class StoreTrouble {
     None,              // nothing known beyond the failure itself
+    ForeignLink,       // another user's link in a place others may write: not followed
     ChangedSinceRead,  // written by someone else since it was read: not overwritten
 };
 
 struct StoreProblem {
     StoreTrouble trouble = StoreTrouble::None;
-    std::u16string where;  // the file
+    std::u16string where;  // the file, or the link
 };
 
 class SettingsStore {
@@ -42,6 +43,13 @@ public:
     // they were read or are absent. Such values read as absent, and a
     // commit never writes over them: it first keeps them under a new name.
     virtual std::u16string Unreadable(const std::u16string& application) {
+        static_cast<void>(application);
+        return {};
+    }
+
+    // When the application's values cannot be used at all: none are read,
+    // every commit fails, and this says why. Nothing otherwise.
+    virtual StoreProblem Unusable(const std::u16string& application) {
         static_cast<void>(application);
         return {};
     }

@@ -89,6 +89,10 @@ struct FakeStore : SettingsStore {
         return application == u"TAV" ? unreadable : std::u16string();
     }
     std::u16string KeptAside() override { return lastKeptAside; }
+    StoreProblem Unusable(const std::u16string& application) override {
+        return application == u"TAV" ? unusable : StoreProblem{};
+    }
+    StoreProblem unusable;
     std::u16string lastKeptAside;
     StoreProblem CommitProblem() override { return commitProblem; }
     StoreProblem commitProblem;  // told while commits fail

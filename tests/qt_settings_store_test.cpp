@@ -320,21 +320,55 @@ protected:
     QString keptAside;
 };
 
-// The link is the player's: it stays, and the file it points to (here by a
-// relative name, in another directory) receives the new table.
-TEST_F(SaveInPlace, ARecordsFileThatIsALinkStaysALinkAndItsTargetIsWritten) {
-    const QString elsewhere = tmp.filePath(QStringLiteral("synced"));
-    ASSERT_TRUE(QDir().mkpath(elsewhere));
-    ASSERT_TRUE(WriteFile(elsewhere + QStringLiteral("/TAV.ini"), "[VESK]\nHSL=50\n"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("../synced/TAV.ini"), file));
+// The links are the player's: they stay, and the file at the end of them,
+// however many there are and however they are named, receives the new
+// table; nothing is left beside the records.
+TEST_F(SaveInPlace, ARecordsFileThatIsALinkStaysALinkAndTheFileAtTheEndIsWritten) {
+    const QString synced = tmp.filePath(QStringLiteral("synced"));
+    const QString real = synced + QStringLiteral("/real.ini");
+    const QString link2 = synced + QStringLiteral("/link2");
+    const struct {
+        const char* what;
+        QStringList chain;  // TAV.ini's link, then each further link in synced/
+        bool endThere;      // real.ini exists before the save
+    } cases[] = {
+        {"one link, by a relative name into another directory", {QStringLiteral("../synced/real.ini")}, true},
+        {"two links: absolute, then relative", {link2, QStringLiteral("real.ini")}, true},
+        {"two links to a file not there yet", {link2, QStringLiteral("./real.ini")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(synced).removeRecursively() && QDir().mkpath(synced));
+        QFile::remove(file);
+        if (c.endThere) {
+            ASSERT_TRUE(WriteFile(real, "[VESK]\nHSL=50\n"));
+        }
+        ASSERT_TRUE(QFile::link(c.chain[0], file));
+        if (c.chain.size() > 1) {
+            ASSERT_TRUE(QFile::link(c.chain[1], link2));
+        }
 
+        ASSERT_TRUE(Save());
+        EXPECT_TRUE(QFileInfo(file).isSymLink());
+        if (c.chain.size() > 1) {
+            EXPECT_TRUE(QFileInfo(link2).isSymLink());
+        }
+        EXPECT_EQ(QSettings(real, QSettings::IniFormat).value(QStringLiteral("VESK/HSL")), QStringLiteral("85"));
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("TAV.ini")});
+    }
+}
+
+// Links in a loop lead nowhere: the file cannot be read, and the save keeps
+// the link aside and puts a file in its place.
+TEST_F(SaveInPlace, LinksInALoopAreKeptAsideAndAFileTakesTheirPlace) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("other"), file));
+    ASSERT_TRUE(QFile::link(QStringLiteral("TAV.ini"), dir + QStringLiteral("/other")));
+    EXPECT_EQ(QtSettingsStore(dir).Unreadable(u"TAV"), file.toStdU16String());
     ASSERT_TRUE(Save());
-    EXPECT_TRUE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(QFile::symLinkTarget(file), elsewhere + QStringLiteral("/TAV.ini"));
-    EXPECT_EQ(QSettings(elsewhere + QStringLiteral("/TAV.ini"), QSettings::IniFormat).value(QStringLiteral("VESK/HSL")),
-              QStringLiteral("85"));
-    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("TAV.ini")});
+    EXPECT_EQ(QFile::symLinkTarget(keptAside), dir + QStringLiteral("/other"));
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_TRUE(ReadFile(file).contains("HSL=85"));
 }
 
 TEST_F(SaveInPlace, TheReplacedFileKeepsTheOldPermissionBits) {

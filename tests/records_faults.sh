@@ -4,7 +4,8 @@
 # records file that cannot be read, names of any code units, a lock
 # file of another user in a shared place, a save whose file reaches the disk
 # changed or is never made durable, a lock place that cannot be written,
-# FIFOs where the game's files should be, and no private place for a lock.
+# FIFOs where the game's files should be, no private place for a lock, and
+# another user's link in a shared config directory.
 # For each: what the player is told, and what is on disk afterwards (the old
 # records or the new, never less).
 #   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM WINDOW_PROBE
@@ -387,6 +388,39 @@ exit: stay" "$(plain_game start sh "'$probe' start record 1 60 OTHER exit >/dev/
         "start: run 0:****** 60:OTHER 0:******" "$(game start)"
 else
     echo "skip: lock places of other users (needs root and user namespaces)"
+fi
+
+# 10. In a config directory others may write (shared with the world like
+# /tmp, or with a group), another user points TAV.ini at a file of the
+# player's. The link is not followed: the player is told at start, the exit
+# fails and says why, and the file stays as it was. The player's own link
+# there is followed. Another user's link needs root.
+if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
+    for shared in 1777 2775; do
+        setup
+        echo 'the player'"'"'s notes' >"$case_dir/notes.txt"
+        ln -s "$case_dir/notes.txt" "$cfg/TAV.ini"
+        chown -h 12345:12345 "$cfg/TAV.ini"
+        chmod "$shared" "$cfg"
+        where="$cfg/TAV.ini → $case_dir/notes.txt"
+        why='ほかのユーザーが作ったリンクです。ほかの人も書き込めるフォルダーにあるので、たどりません。'
+        expect "another user's link in a directory of mode $shared: not followed" \
+"box information: 記録のファイルを使えません。|$where|$why|記録なしで続けます。終了するときも、記録は保存しません。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+box critical: 記録を保存できませんでした。|$where|$why|保存せずに終了しますか？
+exit: stay" "$(plain_game start record 0 50 MINE exit)"
+        [ "$(cat "$case_dir/notes.txt")" = "the player's notes" ] || fail "mode $shared: the notes were written over"
+        chown -h 0:0 "$cfg/TAV.ini"
+        expect "the player's own link in a directory of mode $shared: followed" \
+"start: run 0:****** 0:****** 0:******
+$exit_prompt
+exit: close" "$(plain_game start record 0 50 MINE exit)"
+        [ -L "$cfg/TAV.ini" ] && grep -q 'HSLN=MINE' "$case_dir/notes.txt" ||
+            fail "mode $shared: the player's own link was not followed"
+    done
+else
+    echo "skip: another user's link (needs root and user namespaces)"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
