@@ -119,6 +119,7 @@ LinkEnd FollowLinks(const QString& path) {
 
 Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepOld,
                         const std::function<bool(const QString& writtenFile)>& check) {
+    if (path.isEmpty()) return {};
     // Links stay links; the file at the end of them is replaced. A link that
     // leads nowhere can only be kept aside, itself.
     const LinkEnd end = FollowLinks(path);

@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
 
 #include "platform/user_directories.h"
@@ -77,8 +76,7 @@ LockPlace FindLockPlace() {
         place.path = QDir(runtime).filePath(QStringLiteral("vesk.lock"));
         return place;
     }
-    for (const auto location : {QStandardPaths::GenericCacheLocation, QStandardPaths::GenericConfigLocation}) {
-        const QString base = QStandardPaths::writableLocation(location);
+    for (const QString& base : {UserCacheDirectory(), UserConfigDirectory()}) {
         place.tried.append(base.isEmpty() ? QStringLiteral("$HOME") : QDir(base).filePath(QStringLiteral("vesk")));
         const QString dir = PrivateDirectoryIn(base);
         if (IsLockPlace(dir)) {

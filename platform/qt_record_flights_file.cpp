@@ -2,15 +2,17 @@
 
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
+#include "platform/user_directories.h"
 
 #include <QFile>
-#include <QStandardPaths>
 
 namespace vesk {
 
-QtRecordFlightsFile::QtRecordFlightsFile()
-    : path_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/TAV-VESK-record-flights.txt")) {}
+QtRecordFlightsFile::QtRecordFlightsFile() {
+    if (const QString config = UserConfigDirectory(); !config.isEmpty()) {
+        path_ = config + QStringLiteral("/TAV-VESK-record-flights.txt");
+    }
+}
 
 std::optional<std::string> QtRecordFlightsFile::Load(std::size_t maxBytes) {
     const FileRead read = ReadRegularFile(path_, static_cast<qint64>(maxBytes));

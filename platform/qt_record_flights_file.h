@@ -10,7 +10,7 @@ namespace vesk {
 
 class QtRecordFlightsFile : public RecordFlightsFile {
 public:
-    QtRecordFlightsFile();  // the per-user place
+    QtRecordFlightsFile();  // the per-user place; none without a config directory
     explicit QtRecordFlightsFile(QString path) : path_(std::move(path)) {}
 
     std::optional<std::string> Load(std::size_t maxBytes) override;

@@ -5,7 +5,6 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QStringList>
 #include <QTemporaryFile>
@@ -16,6 +15,7 @@
 #include "platform/file_replacement.h"
 #include "platform/ini_text.h"
 #include "platform/regular_file.h"
+#include "platform/user_directories.h"
 
 namespace vesk {
 namespace {
@@ -129,8 +129,7 @@ bool WritesBack(const QByteArray& bytes, const QMap<QString, QVariant>& values) 
 
 }  // namespace
 
-QtSettingsStore::QtSettingsStore()
-    : QtSettingsStore(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) {}
+QtSettingsStore::QtSettingsStore() : QtSettingsStore(UserConfigDirectory()) {}
 QtSettingsStore::QtSettingsStore(QString directory) : directory_(std::move(directory)) {}
 QtSettingsStore::~QtSettingsStore() = default;
 
@@ -138,6 +137,10 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
     const auto found = files_.find(application);
     if (found != files_.end()) return found->second;
     File& file = files_[application];
+    if (directory_.isEmpty()) {
+        file.unusable = {StoreTrouble::NoHome, u"$HOME"};
+        return file;
+    }
     file.path = directory_ + u'/' + FromCodeUnits(application) + QStringLiteral(".ini");
     if (const LinkEnd end = FollowLinks(file.path); end.outcome == LinkEnd::Outcome::ForeignLink) {
         file.unusable = {StoreTrouble::ForeignLink, Where(end)};

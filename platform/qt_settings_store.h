@@ -18,7 +18,8 @@ namespace vesk {
 
 class QtSettingsStore : public SettingsStore {
 public:
-    QtSettingsStore();
+    QtSettingsStore();  // in UserConfigDirectory()
+    // Empty: no place at all; nothing is read, and every commit fails.
     explicit QtSettingsStore(QString directory);
     ~QtSettingsStore() override;
 

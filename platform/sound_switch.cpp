@@ -1,10 +1,10 @@
 #include "platform/sound_switch.h"
 
 #include <QFile>
-#include <QStandardPaths>
 
 #include "platform/file_replacement.h"
 #include "platform/regular_file.h"
+#include "platform/user_directories.h"
 
 namespace vesk {
 namespace {
@@ -30,8 +30,8 @@ SoundSwitch::SoundSwitch(SoundPlayer& player, QString preferencesFile)
     : player_(player), file_(std::move(preferencesFile)), on_(!ReadVoiceOff(file_)) {}
 
 QString SoundSwitch::DefaultPreferencesFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/vesk/preferences.ini");
+    const QString config = UserConfigDirectory();
+    return config.isEmpty() ? QString() : config + QStringLiteral("/vesk/preferences.ini");
 }
 
 bool SoundSwitch::SetOn(bool on) {

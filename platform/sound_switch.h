@@ -16,8 +16,8 @@ public:
     // file means the voice is on: the default, and never worth a message.
     SoundSwitch(SoundPlayer& player, QString preferencesFile);
 
-    // <config>/vesk/preferences.ini, <config> being $XDG_CONFIG_HOME or
-    // ~/.config.
+    // <config>/vesk/preferences.ini, <config> being UserConfigDirectory();
+    // empty when there is none, and then the choice lasts for the run.
     static QString DefaultPreferencesFile();
 
     bool IsOn() const { return on_; }

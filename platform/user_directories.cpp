@@ -8,6 +8,20 @@
 #include <cerrno>
 
 namespace vesk {
+namespace {
+
+QString UserDirectory(const char* variable, const QString& underHome) {
+    const QString set = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(set)) return set;
+    const QString home = qEnvironmentVariable("HOME");
+    return QDir::isAbsolutePath(home) ? QDir(home).filePath(underHome) : QString();
+}
+
+}  // namespace
+
+QString UserConfigDirectory() { return UserDirectory("XDG_CONFIG_HOME", QStringLiteral(".config")); }
+
+QString UserCacheDirectory() { return UserDirectory("XDG_CACHE_HOME", QStringLiteral(".cache")); }
 
 bool MakePrivateDirectories(const QString& dir) {
     if (dir.isEmpty()) return false;

@@ -14,6 +14,7 @@ const std::u16string kExitPrompt = u"ザンテオゲームを終了します。"
 std::u16string TroubleText(StoreTrouble trouble) {
     switch (trouble) {
         case StoreTrouble::None: return {};
+        case StoreTrouble::NoHome: return u"HOME も XDG_CONFIG_HOME も、絶対パスで設定されていません。";
         case StoreTrouble::ForeignLink:
             return u"ほかのユーザーが作ったリンクです。ほかの人も書き込めるフォルダーにあるので、たどりません。";
         case StoreTrouble::ChangedSinceRead:

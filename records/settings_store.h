@@ -8,6 +8,7 @@ namespace vesk {
 // What kept the store from a file, for the player's message.
 enum class StoreTrouble {
     None,              // nothing known beyond the failure itself
+    NoHome,            // no place for the player's files is set
     ForeignLink,       // another user's link in a place others may write: not followed
     ChangedSinceRead,  // written by someone else since it was read: not overwritten
 };

@@ -4,8 +4,9 @@
 # records file that cannot be read, names of any code units, a lock
 # file of another user in a shared place, a save whose file reaches the disk
 # changed or is never made durable, a lock place that cannot be written,
-# FIFOs where the game's files should be, no private place for a lock, and
-# another user's link in a shared config directory.
+# FIFOs where the game's files should be, no private place for a lock,
+# another user's link in a shared config directory, and an environment with
+# a relative config directory or no home.
 # For each: what the player is told, and what is on disk afterwards (the old
 # records or the new, never less).
 #   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM WINDOW_PROBE
@@ -15,10 +16,10 @@
 # LD_PRELOAD shim that fails writes with ENOSPC stands in for it.
 set -u
 
-probe=$1
+probe=$(readlink -f "$1")
 shim=${2:-}
 save_shim=${3:-}
-window_probe=${4:-}
+window_probe=${4:+$(readlink -f "$4")}
 self=$(readlink -f "$0")
 failures=0
 
@@ -421,6 +422,42 @@ exit: close" "$(plain_game start record 0 50 MINE exit)"
     done
 else
     echo "skip: another user's link (needs root and user namespaces)"
+fi
+
+# 11. The records' place follows the XDG rules whatever the current
+# directory: a relative XDG_CONFIG_HOME is ignored for ~/.config, so the
+# records are found from anywhere.
+setup
+mkdir "$case_dir/here" "$case_dir/there"
+(cd "$case_dir/here" && env XDG_CONFIG_HOME=rel XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+    "$probe" start record 0 50 HOME exit >/dev/null 2>&1)
+expect "a relative XDG_CONFIG_HOME: ignored, the records in ~/.config, found from elsewhere" \
+    "start: run 50:HOME 0:****** 0:******" \
+    "$(cd "$case_dir/there" && env XDG_CONFIG_HOME=rel2 XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+        "$probe" start 2>/dev/null)"
+[ -f "$case_dir/home/.config/TAV.ini" ] && [ ! -e "$case_dir/here/rel" ] ||
+    fail "a relative XDG_CONFIG_HOME: the records went to $(cd "$case_dir" && find . -name TAV.ini)"
+
+# 12. With no home to be had (HOME unset, or relative, and no absolute
+# XDG_CONFIG_HOME) there is no place for the records: the player is told,
+# plays, and the exit says that nothing was saved. As root the old way would
+# write /.config, so this runs as a plain user.
+if [ "${as_plain_user[0]:-}" = none ]; then
+    echo "skip: no home (root, and no user namespaces to drop it in)"
+else
+    no_home='HOME も XDG_CONFIG_HOME も、絶対パスで設定されていません。'
+    for home in unset relative; do
+        setup
+        if [ $home = unset ]; then unset_home=(-u HOME); else unset_home=(HOME=home); fi
+        expect "HOME $home: told, played, nothing saved" \
+"box information: 記録のファイルを使えません。|\$HOME|$no_home|記録なしで続けます。終了するときも、記録は保存しません。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+box critical: 記録を保存できませんでした。|\$HOME|$no_home|保存せずに終了しますか？
+exit: stay" "$(cd "$case_dir" && env -u XDG_CONFIG_HOME "${unset_home[@]}" XDG_RUNTIME_DIR="$case_dir/run" \
+            "${as_plain_user[@]}" "$probe" start record 0 50 NOWHERE exit 2>/dev/null)"
+        [ -z "$(find "$case_dir" -name TAV.ini)" ] || fail "HOME $home: records written to $(find "$case_dir" -name TAV.ini)"
+    done
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }
