@@ -81,6 +81,21 @@ void SyncDirectory(const QString& dir) {
     ::close(fd);
 }
 
+// The temporary file beside `file`: hidden, named after it, and made
+// unique by mkstemp, which puts six letters or digits for the X's.
+QString TemporaryTemplate(const QFileInfo& file) { return QStringLiteral(".") + file.fileName() + QStringLiteral(".XXXXXX"); }
+constexpr int kTemporarySuffix = 6;
+constexpr qint64 kStaleAfterSeconds = 60;
+
+bool IsTemporaryOf(const QString& name, const QFileInfo& file) {
+    const QString prefix = TemporaryTemplate(file).chopped(kTemporarySuffix);
+    if (name.size() != prefix.size() + kTemporarySuffix || !name.startsWith(prefix)) return false;
+    for (const QChar c : name.sliced(prefix.size())) {
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+    }
+    return true;
+}
+
 // Not cleaned: ".." after a linked directory means what the kernel makes of it.
 QString Absolute(const QString& path) {
     return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
@@ -131,7 +146,7 @@ Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepO
     if (!MakePrivateDirectories(dir)) return {};
 
     // Hidden, and unique per attempt; mkstemp creates it 0600 and O_EXCL.
-    QByteArray temp = Native(dir + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temp = Native(dir + u'/' + TemporaryTemplate(info));
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return {};
     const bool written = ::fchmod(fd, ModeFor(Native(target), keepOld)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -159,6 +174,24 @@ Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepO
     SyncDirectory(dir);
     result.done = true;
     return result;
+}
+
+void RemoveStaleTemporaries(const QString& path) {
+    if (path.isEmpty()) return;
+    const LinkEnd end = FollowLinks(path);
+    if (end.outcome == LinkEnd::Outcome::ForeignLink) return;  // its place is not the player's choice
+    const QFileInfo file(end.outcome == LinkEnd::Outcome::Resolved ? end.path : Absolute(path));
+    const QDir dir = file.dir();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsTemporaryOf(name, file)) continue;
+        const QByteArray native = Native(dir.filePath(name));
+        struct stat info {};
+        if (::lstat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtim.tv_sec > kStaleAfterSeconds) {
+            ::unlink(native.constData());
+        }
+    }
 }
 
 }  // namespace vesk

@@ -41,4 +41,9 @@ struct Replacement {
 Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepOld,
                         const std::function<bool(const QString& writtenFile)>& check);
 
+// Removes what a replacement of `path` left when it was killed: files of
+// this user named exactly like its temporary files, and not touched for a
+// minute (a younger one may be another copy's save in progress).
+void RemoveStaleTemporaries(const QString& path);
+
 }  // namespace vesk

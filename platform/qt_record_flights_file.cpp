@@ -15,6 +15,7 @@ QtRecordFlightsFile::QtRecordFlightsFile() {
 }
 
 std::optional<std::string> QtRecordFlightsFile::Load(std::size_t maxBytes) {
+    RemoveStaleTemporaries(path_);
     const FileRead read = ReadRegularFile(path_, static_cast<qint64>(maxBytes));
     if (read.outcome != FileRead::Outcome::Read && read.outcome != FileRead::Outcome::TooLarge) return std::nullopt;
     return read.bytes.toStdString();

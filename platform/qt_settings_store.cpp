@@ -146,6 +146,7 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
         file.unusable = {StoreTrouble::ForeignLink, Where(end)};
         return file;
     }
+    RemoveStaleTemporaries(file.path);
     FileRead read = ReadRegularFile(file.path, kMaxFileBytes);
     const std::optional<QByteArray> text = TextOf(read);
     file.seen = std::make_shared<Seen>(Seen::Of(file.path, std::move(read)));

@@ -32,6 +32,9 @@ public:
     void Write(const std::u16string& application, const std::u16string& section,
                const std::u16string& key, const std::u16string& value) override;
 
+    // A file is read when first asked for, after its stale temporaries are
+    // removed (RemoveStaleTemporaries).
+
     // Writes each changed file whole, in QSettings' own format, beside the
     // old one; reads it back and compares every value, and only then renames
     // it over the old file. Any failure (a full disk, no permission, a value

@@ -27,7 +27,9 @@ bool ReadVoiceOff(const QString& path) {
 }  // namespace
 
 SoundSwitch::SoundSwitch(SoundPlayer& player, QString preferencesFile)
-    : player_(player), file_(std::move(preferencesFile)), on_(!ReadVoiceOff(file_)) {}
+    : player_(player), file_(std::move(preferencesFile)), on_(!ReadVoiceOff(file_)) {
+    RemoveStaleTemporaries(file_);
+}
 
 QString SoundSwitch::DefaultPreferencesFile() {
     const QString config = UserConfigDirectory();

@@ -12,8 +12,9 @@ namespace vesk {
 
 class SoundSwitch : public SoundPlayer {
 public:
-    // Reads the choice from preferencesFile. A missing, unreadable or damaged
-    // file means the voice is on: the default, and never worth a message.
+    // Reads the choice from preferencesFile, and removes what a killed save
+    // of it left. A missing, unreadable or damaged file means the voice is
+    // on: the default, and never worth a message.
     SoundSwitch(SoundPlayer& player, QString preferencesFile);
 
     // <config>/vesk/preferences.ini, <config> being UserConfigDirectory();
