@@ -134,42 +134,63 @@ LinkEnd FollowLinks(const QString& path) {
 
 Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepOld,
                         const std::function<bool(const QString& writtenFile)>& check) {
-    if (path.isEmpty()) return {};
+    Replacement result;
+    const auto failed = [&result](Replacement::Failure failure) {
+        result.failure = failure;
+        result.error = failure == Replacement::Failure::Check ? 0 : errno;
+        return result;
+    };
+    errno = ENOENT;
+    if (path.isEmpty()) return failed(Replacement::Failure::System);
     // Links stay links; the file at the end of them is replaced. A link that
     // leads nowhere can only be kept aside, itself.
     const LinkEnd end = FollowLinks(path);
-    if (end.outcome == LinkEnd::Outcome::ForeignLink) return {false, {}, end};
-    if (end.outcome == LinkEnd::Outcome::Unfollowable && !keepOld) return {};
+    if (end.outcome == LinkEnd::Outcome::ForeignLink) {
+        result.refused = end;
+        return failed(Replacement::Failure::Refused);
+    }
+    errno = ELOOP;
+    if (end.outcome == LinkEnd::Outcome::Unfollowable && !keepOld) return failed(Replacement::Failure::System);
     const QString target = end.outcome == LinkEnd::Outcome::Resolved ? end.path : Absolute(path);
     const QFileInfo info(target);
     const QString dir = info.absolutePath();
-    if (!MakePrivateDirectories(dir)) return {};
+    if (!MakePrivateDirectories(dir)) return failed(Replacement::Failure::System);
 
     // Hidden, and unique per attempt; mkstemp creates it 0600 and O_EXCL.
     QByteArray temp = Native(dir + u'/' + TemporaryTemplate(info));
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {};
+    if (fd < 0) return failed(Replacement::Failure::System);
     const bool written = ::fchmod(fd, ModeFor(Native(target), keepOld)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const QString tempPath = QFile::decodeName(temp);
-    if (!written || !closed || !check(tempPath)) {
+    if (!written || !closed) {
         ::unlink(temp.constData());
-        return {};
+        errno = written ? errno : writeError;
+        return failed(Replacement::Failure::System);
+    }
+    if (!check(tempPath)) {
+        ::unlink(temp.constData());
+        return failed(Replacement::Failure::Check);
     }
 
-    Replacement result;
     struct stat old {};
     if (keepOld && ::lstat(Native(target).constData(), &old) == 0) {
         result.keptAside = KeepAside(target);
         if (result.keptAside.isEmpty()) {
+            const int error = errno;
             ::unlink(temp.constData());
-            return {};
+            errno = error;
+            return failed(Replacement::Failure::KeepAside);
         }
     }
     if (::rename(temp.constData(), Native(target).constData()) != 0) {
+        const int error = errno;
         if (!result.keptAside.isEmpty()) ::rename(Native(result.keptAside).constData(), Native(target).constData());
         ::unlink(temp.constData());
-        return {};
+        result.keptAside.clear();
+        errno = error;
+        return failed(Replacement::Failure::System);
     }
     SyncDirectory(dir);
     result.done = true;

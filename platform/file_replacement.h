@@ -27,9 +27,18 @@ struct LinkEnd {
 LinkEnd FollowLinks(const QString& path);
 
 struct Replacement {
+    enum class Failure {
+        None,
+        Refused,    // a link not followed: see refused
+        System,     // a call failed: see error
+        Check,      // the file written did not pass the check
+        KeepAside,  // the old file could not be renamed: see error
+    };
     bool done = false;
     QString keptAside;  // where the old file went, when it was kept
-    LinkEnd refused;    // a link not followed, when that was the failure
+    Failure failure = Failure::None;
+    int error = 0;    // errno
+    LinkEnd refused;
 };
 
 // Writes `bytes` to a new file beside the file `path` leads to (see

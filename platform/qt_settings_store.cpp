@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <array>
+#include <cerrno>
 #include <optional>
 
 #include "platform/code_units.h"
@@ -46,17 +47,41 @@ QString AsText(const QVariant& value) {
 // save takes over the limit is kept aside, whole, at the next start.
 constexpr qint64 kMaxFileBytes = 64 * 1024;
 
-// The file's bytes, empty when there is none; nullopt when something is
-// there, but not text QSettings would read as written, or too large. Read
-// before QSettings sees the path, so that it never opens anything but a
-// regular file within the limit.
-std::optional<QByteArray> TextOf(const FileRead& read) {
-    if (read.outcome == FileRead::Outcome::Absent) return QByteArray();
-    if (read.outcome != FileRead::Outcome::Read || read.bytes.contains('\0')) return std::nullopt;
+// Why what was read is not text QSettings would read as written; None when
+// it is, or when nothing is there. Read before QSettings sees the path, so
+// that it never opens anything but a regular file within the limit.
+StoreTrouble TroubleWith(const FileRead& read) {
+    switch (read.outcome) {
+        case FileRead::Outcome::Absent: return StoreTrouble::None;
+        case FileRead::Outcome::NotRegular: return StoreTrouble::NotAFile;
+        case FileRead::Outcome::NoPermission: return StoreTrouble::NoReadPermission;
+        case FileRead::Outcome::Failed: return StoreTrouble::ReadFailed;
+        case FileRead::Outcome::TooLarge: return StoreTrouble::TooLarge;
+        case FileRead::Outcome::Read: break;
+    }
+    if (read.bytes.contains('\0')) return StoreTrouble::NotText;
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(read.bytes);  // decoding happens on conversion
-    if (utf8.hasError()) return std::nullopt;
-    return read.bytes;
+    return utf8.hasError() ? StoreTrouble::NotText : StoreTrouble::None;
+}
+
+// Why a replacement failed.
+StoreTrouble TroubleWith(const Replacement& replacement) {
+    switch (replacement.failure) {
+        case Replacement::Failure::None: return StoreTrouble::None;
+        case Replacement::Failure::Refused: return StoreTrouble::ForeignLink;
+        case Replacement::Failure::Check: return StoreTrouble::ReadBackDiffers;
+        case Replacement::Failure::KeepAside: return StoreTrouble::KeepAsideFailed;
+        case Replacement::Failure::System: break;
+    }
+    switch (replacement.error) {
+        case ENOSPC:
+        case EDQUOT: return StoreTrouble::DiskFull;
+        case EACCES:
+        case EPERM:
+        case EROFS: return StoreTrouble::NoWritePermission;
+        default: return StoreTrouble::WriteFailed;
+    }
 }
 
 // A link and where it points.
@@ -142,20 +167,25 @@ QtSettingsStore::File& QtSettingsStore::Open(const std::u16string& application) 
         return file;
     }
     file.path = directory_ + u'/' + FromCodeUnits(application) + QStringLiteral(".ini");
-    if (const LinkEnd end = FollowLinks(file.path); end.outcome == LinkEnd::Outcome::ForeignLink) {
+    const LinkEnd end = FollowLinks(file.path);
+    if (end.outcome == LinkEnd::Outcome::ForeignLink) {
         file.unusable = {StoreTrouble::ForeignLink, Where(end)};
         return file;
     }
     RemoveStaleTemporaries(file.path);
     FileRead read = ReadRegularFile(file.path, kMaxFileBytes);
-    const std::optional<QByteArray> text = TextOf(read);
-    file.seen = std::make_shared<Seen>(Seen::Of(file.path, std::move(read)));
-    if (text && !text->isEmpty()) {
+    StoreTrouble trouble = end.outcome == LinkEnd::Outcome::Unfollowable ? StoreTrouble::LinksLeadNowhere
+                                                                          : TroubleWith(read);
+    if (trouble == StoreTrouble::None && read.outcome == FileRead::Outcome::Read) {
         QSettings settings(file.path, QSettings::IniFormat);
         file.stored = ReadAll(settings);
+        if (!WritesBack(read.bytes, file.stored)) trouble = StoreTrouble::NotWritableBack;
     }
-    file.unreadable = !text || !WritesBack(*text, file.stored);
-    if (file.unreadable) file.stored.clear();
+    if (trouble != StoreTrouble::None) {
+        file.unreadable = {trouble, file.path.toStdU16String()};
+        file.stored.clear();
+    }
+    file.seen = std::make_shared<Seen>(Seen::Of(file.path, std::move(read)));
     return file;
 }
 
@@ -197,22 +227,21 @@ bool QtSettingsStore::Commit() {
         // where there is no private place for the lock) keeps its table; a
         // file deleted meanwhile holds nothing to lose.
         bool changed = false;
-        const Replacement done = ReplaceFile(file.path, text, file.unreadable, [&](const QString& written) {
+        const bool keepOld = file.unreadable.trouble != StoreTrouble::None;
+        const Replacement done = ReplaceFile(file.path, text, keepOld, [&](const QString& written) {
             const Seen now = Seen::Of(file.path);
             changed = now.outcome != FileRead::Outcome::Absent && now != *file.seen;
             return !changed && Holds(written, content);
         });
         if (!done.done) {
             all = false;
-            problem_ = {changed ? StoreTrouble::ChangedSinceRead : StoreTrouble::None, file.path.toStdU16String()};
+            problem_ = {changed ? StoreTrouble::ChangedSinceRead : TroubleWith(done), file.path.toStdU16String()};
             // Someone else's link put in place since the game read the file.
-            if (done.refused.outcome == LinkEnd::Outcome::ForeignLink) {
-                problem_ = {StoreTrouble::ForeignLink, Where(done.refused)};
-            }
+            if (done.failure == Replacement::Failure::Refused) problem_.where = Where(done.refused);
             continue;
         }
         if (!done.keptAside.isEmpty()) keptAside_ = done.keptAside;
-        file.unreadable = false;
+        file.unreadable = {};
         file.stored = content;
         file.changed = false;
         file.seen = std::make_shared<Seen>(Seen::Of(file.path, {FileRead::Outcome::Read, text}));
@@ -222,10 +251,7 @@ bool QtSettingsStore::Commit() {
 
 StoreProblem QtSettingsStore::CommitProblem() { return problem_; }
 
-std::u16string QtSettingsStore::Unreadable(const std::u16string& application) {
-    const File& file = Open(application);
-    return file.unreadable ? file.path.toStdU16String() : std::u16string();
-}
+StoreProblem QtSettingsStore::Unreadable(const std::u16string& application) { return Open(application).unreadable; }
 
 StoreProblem QtSettingsStore::Unusable(const std::u16string& application) { return Open(application).unusable; }
 

@@ -45,7 +45,7 @@ public:
     // A file that is not a regular file, cannot be opened, is larger than
     // 64 KiB, is not UTF-8 text without NUL bytes (UTF-16, say), or would not
     // read back the same once written cannot be read.
-    std::u16string Unreadable(const std::u16string& application) override;
+    StoreProblem Unreadable(const std::u16string& application) override;
     StoreProblem Unusable(const std::u16string& application) override;
     std::u16string KeptAside() override;
 
@@ -53,8 +53,8 @@ private:
     struct Seen;
     struct File {
         QString path;
-        bool unreadable = false;
-        StoreProblem unusable;  // when it is not to be touched at all
+        StoreProblem unreadable;  // when it is there but could not be read
+        StoreProblem unusable;    // when it is not to be touched at all
         QMap<QString, QVariant> stored;  // as read, by full key
         QMap<QString, QString> written;  // every write of this run
         bool changed = false;             // written since the last commit

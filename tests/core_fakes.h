@@ -60,7 +60,7 @@ struct FakeStore : SettingsStore {
     std::vector<std::u16string> readKeys;
     int reads = 0;
     bool commitFails = false;
-    std::u16string unreadable;  // where the stored values could not be read
+    StoreProblem unreadable;    // where and why the stored values could not be read
     std::u16string keptAside;   // where a commit keeps them
 
     static std::u16string Path(const std::u16string& a, const std::u16string& s, const std::u16string& k) {
@@ -81,12 +81,12 @@ struct FakeStore : SettingsStore {
     bool Commit() override {
         if (commitFails) return false;
         commitProblem = {};
-        lastKeptAside = unreadable.empty() ? std::u16string() : keptAside;
-        unreadable.clear();
+        lastKeptAside = unreadable.trouble == StoreTrouble::None ? std::u16string() : keptAside;
+        unreadable = {};
         return true;
     }
-    std::u16string Unreadable(const std::u16string& application) override {
-        return application == u"TAV" ? unreadable : std::u16string();
+    StoreProblem Unreadable(const std::u16string& application) override {
+        return application == u"TAV" ? unreadable : StoreProblem{};
     }
     std::u16string KeptAside() override { return lastKeptAside; }
     StoreProblem Unusable(const std::u16string& application) override {

@@ -26,6 +26,7 @@
 namespace {
 
 using vesk::QtSettingsStore;
+using vesk::StoreTrouble;
 
 std::u16string Digits(qsizetype n) { return QString::number(n).toStdU16String(); }
 
@@ -131,20 +132,21 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         QByteArray file;
         std::u16string hsl;   // what HSL reads as; "<absent>" when the damage lost it
         std::u16string hsln;
-        bool unreadable = false;  // not text: kept aside, not written over
+        StoreTrouble unreadable = StoreTrouble::None;  // why it is kept aside, not written over
     };
     const std::vector<Case> cases = {
-        {"binary junk", junk, u"<absent>", u"<absent>", true},
-        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"<absent>", u"<absent>", true},
-        {"UTF-16", QByteArray("\xFF\xFE[\0V\0E\0S\0K\0]\0\n\0", 16), u"<absent>", u"<absent>", true},
-        {"Shift_JIS", "[VESK]\nHSLN=\x83\x7E\x83\x69\x83\x7E\n", u"<absent>", u"<absent>", true},
+        {"binary junk", junk, u"<absent>", u"<absent>", StoreTrouble::NotText},
+        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"<absent>", u"<absent>", StoreTrouble::NotText},
+        {"UTF-16", QByteArray("\xFF\xFE[\0V\0E\0S\0K\0]\0\n\0", 16), u"<absent>", u"<absent>", StoreTrouble::NotText},
+        {"Shift_JIS", "[VESK]\nHSLN=\x83\x7E\x83\x69\x83\x7E\n", u"<absent>", u"<absent>", StoreTrouble::NotText},
         {"cut in the middle of a value", "[VESK]\nHSLN=ab\nHSL=8", u"8", u"ab"},
         {"cut in the section name", "[VES", u"<absent>", u"<absent>"},
         {"unterminated quote", "[VESK]\nHSL=85\nHSLN=\"abc\n", u"85", u"abc\n"},
-        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", u"<absent>", true},
+        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", u"<absent>", StoreTrouble::TooLarge},
         {"63 KiB, under the most a records file may have", Padded("[VESK]\nHSL=85\nPAD=", 63 * 1024), u"85",
          u"<absent>"},
-        {"a byte over 64 KiB", Padded("[VESK]\nHSL=85\nPAD=", 64 * 1024 + 1), u"<absent>", u"<absent>", true},
+        {"a byte over 64 KiB", Padded("[VESK]\nHSL=85\nPAD=", 64 * 1024 + 1), u"<absent>", u"<absent>",
+         StoreTrouble::TooLarge},
         {"hand-edited list", "[VESK]\nHSL=8,5\nHSLN=a,b\n", u"8,5", u"a,b"},
         {"Qt's own type syntax", "[VESK]\nHSL=@ByteArray(85)\nHSLN=@Rect(1 2 3 4)\n", u"85", u""},
         {"a broken variant", "[VESK]\nHSL=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3junk)\nHSLN=@Invalid()\n", u"", u""},
@@ -158,7 +160,8 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         QtSettingsStore store;
         EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.hsl);
         EXPECT_EQ(store.Read(app, u"VESK", u"HSLN", u"<absent>"), c.hsln);
-        EXPECT_EQ(store.Unreadable(app), c.unreadable ? file.toStdU16String() : u"");
+        EXPECT_EQ(store.Unreadable(app).trouble, c.unreadable);
+        EXPECT_EQ(store.Unreadable(app).where, c.unreadable != StoreTrouble::None ? file.toStdU16String() : u"");
 
         store.Write(app, u"VESK", u"HSL", u"42");
         store.Write(app, u"VESK", u"HSLN", u" new ");
@@ -166,7 +169,7 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         EXPECT_EQ(ReadFromDisk(app, u"HSL"), u"42");
         EXPECT_EQ(ReadFromDisk(app, u"HSLN"), u" new ");
         const QString aside = QString::fromStdU16String(store.KeptAside());
-        if (c.unreadable) {
+        if (c.unreadable != StoreTrouble::None) {
             EXPECT_TRUE(aside.startsWith(file + QStringLiteral(".unreadable-"))) << aside.toStdString();
             QFile kept(aside);
             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -239,7 +242,8 @@ TEST(QtSettingsStore, ForeignContentsAreWrittenBackOrKeptAsideAndTheSaveWorks) {
 
         QtSettingsStore store;
         EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.keptAside ? u"<absent>" : u"50");
-        EXPECT_EQ(store.Unreadable(app), c.keptAside ? file.toStdU16String() : u"");
+        EXPECT_EQ(store.Unreadable(app).trouble, c.keptAside ? StoreTrouble::NotWritableBack : StoreTrouble::None);
+        EXPECT_EQ(store.Unreadable(app).where, c.keptAside ? file.toStdU16String() : u"");
         store.Write(app, u"VESK", u"HSL", u"42");
         ASSERT_TRUE(store.Commit());
 
@@ -364,7 +368,7 @@ TEST_F(SaveInPlace, ARecordsFileThatIsALinkStaysALinkAndTheFileAtTheEndIsWritten
 TEST_F(SaveInPlace, LinksInALoopAreKeptAsideAndAFileTakesTheirPlace) {
     ASSERT_TRUE(QFile::link(QStringLiteral("other"), file));
     ASSERT_TRUE(QFile::link(QStringLiteral("TAV.ini"), dir + QStringLiteral("/other")));
-    EXPECT_EQ(QtSettingsStore(dir).Unreadable(u"TAV"), file.toStdU16String());
+    EXPECT_EQ(QtSettingsStore(dir).Unreadable(u"TAV").trouble, vesk::StoreTrouble::LinksLeadNowhere);
     ASSERT_TRUE(Save());
     EXPECT_EQ(QFile::symLinkTarget(keptAside), dir + QStringLiteral("/other"));
     EXPECT_FALSE(QFileInfo(file).isSymLink());

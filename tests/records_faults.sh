@@ -98,7 +98,7 @@ exit: close" "$got"
         expect "$fill: told, old file kept, retry succeeds once there is room" \
 "$old_table
 $exit_prompt
-$(failed_box)
+$(failed_box 'ディスクに空きがありません。')
 exit: stay
 old file intact
 $exit_prompt
@@ -196,7 +196,7 @@ chmod 555 "$cfg"
 expect "read-only directory: told, old file kept, retry succeeds" \
 "$old_table
 $exit_prompt
-$(failed_box)
+$(failed_box '書き込む権限がありません。')
 exit: stay
 $exit_prompt
 exit: close" \
@@ -209,7 +209,7 @@ fi
 # start and plays on; at the exit the file is kept aside under a dated name
 # and the player is told where.
 unreadable_case() {
-    local what=$1 make=$2 run=$3
+    local what=$1 make=$2 run=$3 why=$4
     setup
     $make
     local got
@@ -217,7 +217,7 @@ unreadable_case() {
     local aside
     aside=$(ls -d "$cfg"/TAV.ini.* 2>/dev/null | head -n1)
     expect "$what: told at start and at exit" \
-"box information: 記録のファイルを読み込めませんでした。|$cfg/TAV.ini|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
+"box information: 記録のファイルを読み込めませんでした。|$cfg/TAV.ini|$why|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
 start: run 0:****** 0:****** 0:******
 $exit_prompt
 box information: 読み込めなかった記録のファイルは、次の名前で残しました。|$aside
@@ -244,9 +244,11 @@ make_no_permission() {
     cp "$cfg/TAV.ini" "$case_dir/original"
     chmod 000 "$cfg/TAV.ini"
 }
-unreadable_case "a directory in place of the file" make_directory game
-unreadable_case "a UTF-16 file" make_utf16 game
-[ "${as_plain_user[0]:-}" = none ] || unreadable_case "a file without read permission" make_no_permission plain_game
+unreadable_case "a directory in place of the file" make_directory game 'ふつうのファイルではありません。'
+unreadable_case "a UTF-16 file" make_utf16 game 'UTF-8 のテキストではありません。'
+[ "${as_plain_user[0]:-}" = none ] ||
+    unreadable_case "a file without read permission" make_no_permission plain_game '読む権限がありません。'
+
 
 # 4. Names the box can hold, most at its limit of seven code units, go to
 # disk and come back unchanged at the next start, which checks them against
@@ -299,15 +301,17 @@ fi
 # stays byte for byte, and no temporary file is left.
 if [ -n "$save_shim" ]; then
     for fault in value key fsync; do
+        why='書いたファイルを読み返すと、内容が違っていました。'
+        [ $fault = fsync ] && why='書き込みの途中でエラーになりました。'
         setup
         game start record 0 50 OLD exit >/dev/null
         cp "$cfg/TAV.ini" "$case_dir/before.ini"
         got=$(env LD_PRELOAD="$save_shim" VESK_FAULT=$fault VESK_FAULT_NAME=/.TAV.ini. XDG_CONFIG_HOME="$cfg" \
             XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/home/.cache" \
             "$probe" start record 1 60 NEW exit 2>/dev/null)
-        expect "a $fault fault in the save: told" "$old_table
+        expect "a $fault fault in the save: told why" "$old_table
 $exit_prompt
-$(failed_box)
+$(failed_box "$why")
 exit: stay" "$got"
         if cmp -s "$case_dir/before.ini" "$cfg/TAV.ini" && [ "$(ls -A "$cfg")" = TAV.ini ]; then
             ok "a $fault fault in the save: the old file as it was, nothing left beside it"
@@ -347,7 +351,7 @@ if [ -n "$window_probe" ]; then
         esac
         mkfifo "$fifo"
         want='window shown, voice on'
-        [ $where = records ] && want="box: 記録のファイルを読み込めませんでした。|$fifo|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
+        [ $where = records ] && want="box: 記録のファイルを読み込めませんでした。|$fifo|ふつうのファイルではありません。|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
 $want"
         got=$(env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$case_dir/run" \
             HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/home/.cache" timeout 20 "$window_probe" 2>/dev/null)
