@@ -49,8 +49,10 @@ std::u16string FillArguments(std::u16string_view pattern, const std::vector<std:
 }
 
 std::u16string Original(const Text& text) {
-    if (text.source.context == nullptr) return text.literal;
-    return FillArguments(Utf16(text.source.source), text.args);
+    std::vector<std::u16string> args;
+    for (const Text& arg : text.args) args.push_back(Original(arg));
+    const std::u16string pattern = text.source.context == nullptr ? text.literal : Utf16(text.source.source);
+    return args.empty() && text.source.context == nullptr ? pattern : FillArguments(pattern, args);
 }
 
 }  // namespace vesk

@@ -21,14 +21,18 @@ struct TextSource {
     const char* source = "";
 };
 
+// An argument is a Text too: a number or a path (shown as it is), or a
+// sentence of its own, translated with the text around it.
 struct Text {
     TextSource source;
-    std::vector<std::u16string> args;
-    std::u16string literal;  // the whole text, when source.context is nullptr
+    std::vector<Text> args;
+    // When source.context is nullptr: the whole text, or with arguments a
+    // pattern that is not translated, only filled in.
+    std::u16string literal;
 
-    Text(TextSource s, std::vector<std::u16string> a = {}) : source(s), args(std::move(a)) {}
+    Text(TextSource s, std::vector<Text> a = {}) : source(s), args(std::move(a)) {}
     // A text that is not the game's own words (a path, a player's name).
-    Text(std::u16string text) : literal(std::move(text)) {}
+    Text(std::u16string text, std::vector<Text> a = {}) : args(std::move(a)), literal(std::move(text)) {}
     Text(const char16_t* text) : literal(text) {}
 };
 

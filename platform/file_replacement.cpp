@@ -1,6 +1,9 @@
 #include "platform/file_replacement.h"
 
+#include "platform/user_directories.h"
+
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,46 +81,138 @@ void SyncDirectory(const QString& dir) {
     ::close(fd);
 }
 
+// The temporary file beside `file`: hidden, named after it, and made
+// unique by mkstemp, which puts six letters or digits for the X's.
+QString TemporaryTemplate(const QFileInfo& file) { return QStringLiteral(".") + file.fileName() + QStringLiteral(".XXXXXX"); }
+constexpr int kTemporarySuffix = 6;
+constexpr qint64 kStaleAfterSeconds = 60;
+
+bool IsTemporaryOf(const QString& name, const QFileInfo& file) {
+    const QString prefix = TemporaryTemplate(file).chopped(kTemporarySuffix);
+    if (name.size() != prefix.size() + kTemporarySuffix || !name.startsWith(prefix)) return false;
+    for (const QChar c : name.sliced(prefix.size())) {
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+    }
+    return true;
+}
+
+// Not cleaned: ".." after a linked directory means what the kernel makes of it.
+QString Absolute(const QString& path) {
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+}
+
+// As many links in a row as the kernel follows.
+constexpr int kMostLinks = 40;
+
 }  // namespace
+
+LinkEnd FollowLinks(const QString& path) {
+    LinkEnd end;
+    end.path = Absolute(path);
+    for (int links = 0;; ++links) {
+        struct stat link {};
+        if (::lstat(Native(end.path).constData(), &link) != 0 || !S_ISLNK(link.st_mode)) return end;
+        const QString dir = QFileInfo(end.path).path();
+        QByteArray target(PATH_MAX, '\0');
+        const ssize_t size = ::readlink(Native(end.path).constData(), target.data(), static_cast<size_t>(target.size()));
+        if (size <= 0 || size >= target.size() || links == kMostLinks) {
+            end.outcome = LinkEnd::Outcome::Unfollowable;
+            return end;
+        }
+        target.truncate(size);
+        end.target = QFile::decodeName(target);
+        struct stat above {};
+        if (link.st_uid != ::geteuid() && ::stat(Native(dir).constData(), &above) == 0 && (above.st_mode & 022) != 0) {
+            end.outcome = LinkEnd::Outcome::ForeignLink;
+            return end;
+        }
+        // Relative to the link's own directory.
+        end.path = QDir::isAbsolutePath(end.target) ? end.target : dir + u'/' + end.target;
+        end.target.clear();
+    }
+}
 
 Replacement ReplaceFile(const QString& path, const QByteArray& bytes, bool keepOld,
                         const std::function<bool(const QString& writtenFile)>& check) {
-    // A symbolic link stays a link; the file it points to is replaced.
-    const QFileInfo link(path);
-    const QString target = link.isSymLink() ? link.symLinkTarget() : path;
+    Replacement result;
+    const auto failed = [&result](Replacement::Failure failure) {
+        result.failure = failure;
+        result.error = failure == Replacement::Failure::Check ? 0 : errno;
+        return result;
+    };
+    errno = ENOENT;
+    if (path.isEmpty()) return failed(Replacement::Failure::System);
+    // Links stay links; the file at the end of them is replaced. A link that
+    // leads nowhere can only be kept aside, itself.
+    const LinkEnd end = FollowLinks(path);
+    if (end.outcome == LinkEnd::Outcome::ForeignLink) {
+        result.refused = end;
+        return failed(Replacement::Failure::Refused);
+    }
+    errno = ELOOP;
+    if (end.outcome == LinkEnd::Outcome::Unfollowable && !keepOld) return failed(Replacement::Failure::System);
+    const QString target = end.outcome == LinkEnd::Outcome::Resolved ? end.path : Absolute(path);
     const QFileInfo info(target);
     const QString dir = info.absolutePath();
-    if (!QDir().mkpath(dir)) return {};
+    if (!MakePrivateDirectories(dir)) return failed(Replacement::Failure::System);
 
     // Hidden, and unique per attempt; mkstemp creates it 0600 and O_EXCL.
-    QByteArray temp = Native(dir + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    QByteArray temp = Native(dir + u'/' + TemporaryTemplate(info));
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return {};
+    if (fd < 0) return failed(Replacement::Failure::System);
     const bool written = ::fchmod(fd, ModeFor(Native(target), keepOld)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     const QString tempPath = QFile::decodeName(temp);
-    if (!written || !closed || !check(tempPath)) {
+    if (!written || !closed) {
         ::unlink(temp.constData());
-        return {};
+        errno = written ? errno : writeError;
+        return failed(Replacement::Failure::System);
+    }
+    if (!check(tempPath)) {
+        ::unlink(temp.constData());
+        return failed(Replacement::Failure::Check);
     }
 
-    Replacement result;
     struct stat old {};
     if (keepOld && ::lstat(Native(target).constData(), &old) == 0) {
         result.keptAside = KeepAside(target);
         if (result.keptAside.isEmpty()) {
+            const int error = errno;
             ::unlink(temp.constData());
-            return {};
+            errno = error;
+            return failed(Replacement::Failure::KeepAside);
         }
     }
     if (::rename(temp.constData(), Native(target).constData()) != 0) {
+        const int error = errno;
         if (!result.keptAside.isEmpty()) ::rename(Native(result.keptAside).constData(), Native(target).constData());
         ::unlink(temp.constData());
-        return {};
+        result.keptAside.clear();
+        errno = error;
+        return failed(Replacement::Failure::System);
     }
     SyncDirectory(dir);
     result.done = true;
     return result;
+}
+
+void RemoveStaleTemporaries(const QString& path) {
+    if (path.isEmpty()) return;
+    const LinkEnd end = FollowLinks(path);
+    if (end.outcome == LinkEnd::Outcome::ForeignLink) return;  // its place is not the player's choice
+    const QFileInfo file(end.outcome == LinkEnd::Outcome::Resolved ? end.path : Absolute(path));
+    const QDir dir = file.dir();
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!IsTemporaryOf(name, file)) continue;
+        const QByteArray native = Native(dir.filePath(name));
+        struct stat info {};
+        if (::lstat(native.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            now - info.st_mtim.tv_sec > kStaleAfterSeconds) {
+            ::unlink(native.constData());
+        }
+    }
 }
 
 }  // namespace vesk

@@ -78,7 +78,9 @@ void AppendText(QByteArray& out, const QString& text) {
                 } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
                     out += text.sliced(i, 2).toUtf8();
                     ++i;
-                } else if (QChar::isSurrogate(c)) {
+                } else if (QChar::isSurrogate(c) || c == 0xFEFF) {
+                    // QSettings drops a U+FEFF that starts a value as a
+                    // byte-order mark; as an escape it is always kept.
                     AppendHexEscape(out, c);
                     escapeHexDigit = true;
                 } else {
@@ -99,14 +101,9 @@ QString VariantText(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::UnknownType: return QStringLiteral("@Invalid()");
         case QMetaType::QByteArray: return QStringLiteral("@ByteArray(") + Latin1(value.toByteArray()) + u')';
-        case QMetaType::QString:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Bool:
-        case QMetaType::Float:
-        case QMetaType::Double: {
+        // Numbers and truth values are kept whole in @Variant, not as text:
+        // QSettings reads them only from there, and reads text back as text.
+        case QMetaType::QString: {
             const QString text = value.toString();
             if (text.contains(QChar::Null)) return QStringLiteral("@String(") + text + u')';
             return text.startsWith(u'@') ? u'@' + text : text;
@@ -134,9 +131,20 @@ QString VariantText(const QVariant& value) {
     }
 }
 
+// An item of a list. QSettings reads a list with any @-form item as a list
+// of variants: so a list of texts keeps each text plain (a NUL needs no
+// @String there, its escape reads back), and a list of variants keeps its
+// texts in @String, or it would read back as texts.
+QString ListItemText(const QVariant& item, bool variants) {
+    if (item.typeId() != QMetaType::QString) return VariantText(item);
+    const QString text = item.toString();
+    if (variants) return QStringLiteral("@String(") + text + u')';
+    return text.startsWith(u'@') ? u'@' + text : text;
+}
+
 void AppendValue(QByteArray& out, const QVariant& value) {
-    const bool list = value.typeId() == QMetaType::QStringList ||
-                      (value.typeId() == QMetaType::QVariantList && value.toList().size() != 1);
+    const bool variants = value.typeId() == QMetaType::QVariantList;
+    const bool list = value.typeId() == QMetaType::QStringList || (variants && value.toList().size() != 1);
     if (!list) {
         AppendText(out, VariantText(value));
         return;
@@ -145,7 +153,7 @@ void AppendValue(QByteArray& out, const QVariant& value) {
     if (items.isEmpty()) out += "@Invalid()";
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i != 0) out += ", ";
-        AppendText(out, VariantText(items.at(i)));
+        AppendText(out, ListItemText(items.at(i), variants));
     }
 }
 
@@ -169,7 +177,10 @@ QByteArray IniText(const QMap<QString, QVariant>& values) {
         if (name.isEmpty()) {
             name = "General";
         } else if (name.compare("general", Qt::CaseInsensitive) == 0) {
-            name = "%General";  // not to be mistaken for the keys without a section
+            // Not to be mistaken for the keys without a section. QSettings
+            // itself writes "%General" for every case, and reads it back as
+            // "General".
+            name = '%' + name;
         }
         out += '[' + name + "]\n";
         for (auto key = section->cbegin(); key != section->cend(); ++key) {

@@ -8,8 +8,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <cerrno>
+
+#include "platform/user_directories.h"
 
 namespace vesk {
 namespace {
@@ -21,12 +22,34 @@ bool IsPrivateDirectory(const QString& dir) {
     return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
 }
 
-// <base>/vesk, made with mode 700 if it is not there yet.
+// <base>/vesk, made with mode 700 if it is not there yet. One of this user's
+// that others may enter is made private: it is the game's own, and older
+// versions made it with the umask's mode when the voice was switched. Not in
+// a base others may write, where the directory could be swapped for theirs.
 QString PrivateDirectoryIn(const QString& base) {
-    if (base.isEmpty() || !QDir::isAbsolutePath(base) || !QDir().mkpath(base)) return {};
+    if (base.isEmpty() || !QDir::isAbsolutePath(base) || !MakePrivateDirectories(base)) return {};
     const QString dir = QDir(base).filePath(QStringLiteral("vesk"));
-    if (::mkdir(QFile::encodeName(dir).constData(), 0700) != 0 && errno != EEXIST) return {};
+    const QByteArray native = QFile::encodeName(dir);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat above {};
+    const bool shared = ::stat(QFile::encodeName(base).constData(), &above) != 0 || (above.st_mode & 022) != 0;
+    // Through a descriptor of the directory itself, never through a link.
+    const int fd = shared ? -1 : ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0) {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0) ::fchmod(fd, 0700);
+        ::close(fd);
+    }
     return IsPrivateDirectory(dir) ? dir : QString();
+}
+
+// A private directory where the lock file is absent or a regular file: QLockFile
+// reads a lock that is there, and an open() of a FIFO would wait for good.
+bool IsLockPlace(const QString& dir) {
+    if (!IsPrivateDirectory(dir)) return false;
+    struct stat info {};
+    const QByteArray lock = QFile::encodeName(QDir(dir).filePath(QStringLiteral("vesk.lock")));
+    return ::lstat(lock.constData(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
 }
 
 // Whether a running process holds the lock file at `path`. QLockFile keeps
@@ -34,7 +57,7 @@ QString PrivateDirectoryIn(const QString& base) {
 // process dies; so this also answers for a lock Qt cannot remove as stale
 // because its place cannot be written.
 bool HeldByARunningProcess(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return errno != ENOENT;  // there but unreadable: it may be held
     const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     ::close(fd);
@@ -43,22 +66,34 @@ bool HeldByARunningProcess(const QString& path) {
 
 }  // namespace
 
-QString InstanceLockPath() {
+LockPlace FindLockPlace() {
+    LockPlace place;
     // Not Qt's RuntimeLocation: when $XDG_RUNTIME_DIR is unusable it falls
     // back to /tmp/runtime-<user>, which another user can make first.
-    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!QDir::isAbsolutePath(dir) || !IsPrivateDirectory(dir)) {
-        dir = PrivateDirectoryIn(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    place.tried.append(runtime.isEmpty() ? QStringLiteral("$XDG_RUNTIME_DIR") : runtime);
+    if (QDir::isAbsolutePath(runtime) && IsLockPlace(runtime)) {
+        place.path = QDir(runtime).filePath(QStringLiteral("vesk.lock"));
+        return place;
     }
-    if (dir.isEmpty()) {
-        dir = PrivateDirectoryIn(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    for (const QString& base : {UserCacheDirectory(), UserConfigDirectory()}) {
+        place.tried.append(base.isEmpty() ? QStringLiteral("$HOME") : QDir(base).filePath(QStringLiteral("vesk")));
+        const QString dir = PrivateDirectoryIn(base);
+        if (IsLockPlace(dir)) {
+            place.path = QDir(dir).filePath(QStringLiteral("vesk.lock"));
+            return place;
+        }
     }
-    return dir.isEmpty() ? QString() : QDir(dir).filePath(QStringLiteral("vesk.lock"));
+    return place;
 }
 
 LockFileInstanceGuard::LockFileInstanceGuard() {
-    path_ = InstanceLockPath();
-    if (path_.isEmpty()) return;
+    const LockPlace place = FindLockPlace();
+    path_ = place.path;
+    if (path_.isEmpty()) {
+        for (const QString& tried : place.tried) tried_.push_back(tried.toStdU16String());
+        return;
+    }
     lock_ = std::make_unique<QLockFile>(path_);
     // Never stale by age: a game may run for hours. A lock whose process is
     // gone (a crash, SIGKILL) is still taken over, because QLockFile checks the
@@ -79,5 +114,7 @@ bool LockFileInstanceGuard::AnotherInstanceRunning() {
     }
     return another_;
 }
+
+std::vector<std::u16string> LockFileInstanceGuard::PlacesWithoutALock() { return tried_; }
 
 }  // namespace vesk

@@ -1,12 +1,12 @@
 #include "platform/preferences.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QStandardPaths>
 
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
+#include "platform/user_directories.h"
 
 namespace vesk {
 namespace {
@@ -14,11 +14,10 @@ namespace {
 constexpr qint64 kLongestSensibleFile = 4096;
 
 QList<QByteArray> Lines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray content = file.read(kLongestSensibleFile + 1);
-    if (content.size() > kLongestSensibleFile) return {};
-    QList<QByteArray> lines = content.split('\n');
+    // Only a regular file is opened: a FIFO there must not hold the game.
+    const FileRead read = ReadRegularFile(path, kLongestSensibleFile);
+    if (read.outcome != FileRead::Outcome::Read) return {};
+    QList<QByteArray> lines = read.bytes.split('\n');
     for (QByteArray& line : lines) line = line.trimmed();
     lines.removeAll(QByteArray());
     return lines;
@@ -27,8 +26,8 @@ QList<QByteArray> Lines(const QString& path) {
 }  // namespace
 
 QString DefaultPreferencesFile() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/vesk/preferences.ini");
+    const QString config = UserConfigDirectory();
+    return config.isEmpty() ? QString() : config + QStringLiteral("/vesk/preferences.ini");
 }
 
 QByteArray ReadPreference(const QString& file, const QByteArray& key) {
@@ -40,7 +39,7 @@ QByteArray ReadPreference(const QString& file, const QByteArray& key) {
 }
 
 bool WritePreference(const QString& file, const QByteArray& key, const QByteArray& value) {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
+    if (file.isEmpty() || !MakePrivateDirectories(QFileInfo(file).absolutePath())) return false;
     const QByteArray prefix = key + '=';
     QByteArray bytes;
     for (const QByteArray& line : Lines(file)) {

@@ -1,30 +1,30 @@
 #include "platform/qt_record_flights_file.h"
 
 #include "platform/file_replacement.h"
+#include "platform/regular_file.h"
+#include "platform/user_directories.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QFile>
-#include <QStandardPaths>
 
 namespace vesk {
 
-QtRecordFlightsFile::QtRecordFlightsFile()
-    : path_(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-            QStringLiteral("/TAV-VESK-record-flights.txt")) {}
+QtRecordFlightsFile::QtRecordFlightsFile() {
+    if (const QString config = UserConfigDirectory(); !config.isEmpty()) {
+        path_ = config + QStringLiteral("/TAV-VESK-record-flights.txt");
+    }
+}
 
 std::optional<std::string> QtRecordFlightsFile::Load(std::size_t maxBytes) {
-    QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(static_cast<qint64>(maxBytes) + 1);
-    return bytes.toStdString();
+    RemoveStaleTemporaries(path_);
+    const FileRead read = ReadRegularFile(path_, static_cast<qint64>(maxBytes));
+    if (read.outcome != FileRead::Outcome::Read && read.outcome != FileRead::Outcome::TooLarge) return std::nullopt;
+    return read.bytes.toStdString();
 }
 
 // Through the records' own replacement, not QSaveFile, whose commit() can
 // rename a short file over the old one when the disk is full; what is
 // renamed into place has been read back whole first.
 bool QtRecordFlightsFile::Save(const std::string& text) {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
     const QByteArray bytes = QByteArray::fromStdString(text);
     return ReplaceFile(path_, bytes, false, [&bytes](const QString& written) {
                QFile file(written);

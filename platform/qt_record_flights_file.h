@@ -10,11 +10,12 @@ namespace vesk {
 
 class QtRecordFlightsFile : public RecordFlightsFile {
 public:
-    QtRecordFlightsFile();  // the per-user place
+    QtRecordFlightsFile();  // the per-user place; none without a config directory
     explicit QtRecordFlightsFile(QString path) : path_(std::move(path)) {}
 
-    std::optional<std::string> Load(std::size_t maxBytes) override;
+    std::optional<std::string> Load(std::size_t maxBytes) override;  // after removing stale temporaries
     bool Save(const std::string& text) override;  // through a temporary file and a rename
+    std::u16string Where() const override { return path_.toStdU16String(); }
 
     const QString& Path() const { return path_; }
 

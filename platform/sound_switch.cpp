@@ -1,5 +1,6 @@
 #include "platform/sound_switch.h"
 
+#include "platform/file_replacement.h"
 #include "platform/preferences.h"
 
 namespace vesk {
@@ -7,7 +8,9 @@ namespace vesk {
 // The voice is off only while the file says so; any other content, a
 // damaged or foreign file included, reads as on.
 SoundSwitch::SoundSwitch(SoundPlayer& player, QString preferencesFile)
-    : player_(player), file_(std::move(preferencesFile)), on_(ReadPreference(file_, "sound") != "off") {}
+    : player_(player), file_(std::move(preferencesFile)), on_(ReadPreference(file_, "sound") != "off") {
+    RemoveStaleTemporaries(file_);
+}
 
 QString SoundSwitch::DefaultPreferencesFile() { return vesk::DefaultPreferencesFile(); }
 

@@ -12,12 +12,13 @@ namespace vesk {
 
 class SoundSwitch : public SoundPlayer {
 public:
-    // Reads the choice from preferencesFile. A missing, unreadable or damaged
-    // file means the voice is on: the default, and never worth a message.
+    // Reads the choice from preferencesFile, and removes what a killed save
+    // of it left. A missing, unreadable or damaged file means the voice is
+    // on: the default, and never worth a message.
     SoundSwitch(SoundPlayer& player, QString preferencesFile);
 
-    // <config>/vesk/preferences.ini, <config> being $XDG_CONFIG_HOME or
-    // ~/.config.
+    // <config>/vesk/preferences.ini, <config> being UserConfigDirectory();
+    // empty when there is none, and then the choice lasts for the run.
     static QString DefaultPreferencesFile();
 
     bool IsOn() const { return on_; }

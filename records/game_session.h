@@ -5,6 +5,7 @@
 #include "flight/message_box.h"
 #include "records/high_score_table.h"
 #include "records/instance_guard.h"
+#include "records/record_flight_book.h"
 #include "records/settings_store.h"
 
 namespace vesk {
@@ -22,6 +23,9 @@ struct SessionPlatform {
     SettingsStore& store;
     MessageBoxes& messages;
     FlightView& view;
+    // The run's record flights, saved at the exit after the records; none in
+    // a session that keeps no flights.
+    RecordFlightBook* flights = nullptr;
 };
 
 // Instance check, load, verify, show the table, ready the first flight. A
@@ -32,7 +36,9 @@ StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightCo
 // For every close request of the main window. On Yes renews the check value
 // and saves; a save that fails is reported and the window stays unless the
 // player chooses to leave without saving. When the save had to keep an
-// unreadable records file aside, the player is told its new name.
+// unreadable records file aside, the player is told its new name. The record
+// flights are written only after the records were: a flight stored for a
+// record that was not would take the ✓ and the replay from the one kept.
 ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table);
 
 }  // namespace vesk

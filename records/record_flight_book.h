@@ -23,6 +23,7 @@ public:
     void RecordSet(const FlightSchedule& flight, const HighScoreTable& table);
     // True when there was nothing to write or it was written.
     bool Save();
+    std::u16string Where() const { return file_->Where(); }
 
     const RecordFlights& Flights() const { return flights_; }
     bool Verified(int level) const { return verified_[static_cast<std::size_t>(level)]; }

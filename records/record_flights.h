@@ -51,6 +51,8 @@ public:
     virtual std::optional<std::string> Load(std::size_t maxBytes) = 0;
     // Replaces the file whole; false when it was not written.
     virtual bool Save(const std::string& text) = 0;
+    // Where it is, for the player's messages.
+    virtual std::u16string Where() const { return {}; }
 };
 
 }  // namespace vesk

@@ -60,7 +60,7 @@ struct FakeStore : SettingsStore {
     std::vector<std::u16string> readKeys;
     int reads = 0;
     bool commitFails = false;
-    std::u16string unreadable;  // where the stored values could not be read
+    StoreProblem unreadable;    // where and why the stored values could not be read
     std::u16string keptAside;   // where a commit keeps them
 
     static std::u16string Path(const std::u16string& a, const std::u16string& s, const std::u16string& k) {
@@ -80,15 +80,22 @@ struct FakeStore : SettingsStore {
     }
     bool Commit() override {
         if (commitFails) return false;
-        lastKeptAside = unreadable.empty() ? std::u16string() : keptAside;
-        unreadable.clear();
+        commitProblem = {};
+        lastKeptAside = unreadable.trouble == StoreTrouble::None ? std::u16string() : keptAside;
+        unreadable = {};
         return true;
     }
-    std::u16string Unreadable(const std::u16string& application) override {
-        return application == u"TAV" ? unreadable : std::u16string();
+    StoreProblem Unreadable(const std::u16string& application) override {
+        return application == u"TAV" ? unreadable : StoreProblem{};
     }
     std::u16string KeptAside() override { return lastKeptAside; }
+    StoreProblem Unusable(const std::u16string& application) override {
+        return application == u"TAV" ? unusable : StoreProblem{};
+    }
+    StoreProblem unusable;
     std::u16string lastKeptAside;
+    StoreProblem CommitProblem() override { return commitProblem; }
+    StoreProblem commitProblem;  // told while commits fail
 
     std::u16string& Game(const std::u16string& key) { return values[Path(u"TAV", u"VESK", key)]; }
 };

@@ -136,12 +136,12 @@ TEST(ConfirmExit, AFailedSaveIsNeverReportedAsSuccess) {
 
 TEST(StartUpAndExit, ARecordsFileThatCannotBeReadIsToldOfAndKeptAside) {
     SessionRig rig;
-    rig.store.unreadable = u"/home/p/.config/TAV.ini";
+    rig.store.unreadable = {StoreTrouble::NotText, u"/home/p/.config/TAV.ini"};
     rig.store.keptAside = u"/home/p/.config/TAV.ini.unreadable-20261213-220000";
     ASSERT_EQ(rig.Start(), StartUpOutcome::Run);
     ASSERT_EQ(rig.messages.shown.size(), 1u);
     EXPECT_EQ(rig.messages.shown[0].text,
-              u"記録のファイルを読み込めませんでした。\r\n/home/p/.config/TAV.ini\r\n"
+              u"記録のファイルを読み込めませんでした。\r\n/home/p/.config/TAV.ini\r\nUTF-8 のテキストではありません。\r\n"
               u"記録なしで続けます。このファイルは、終了するときに名前を変えて残します。");
     EXPECT_EQ(rig.messages.shown[0].icon, MessageIcon::Information);
     EXPECT_EQ(rig.messages.shown[0].buttons, MessageButtons::Ok);

@@ -100,7 +100,7 @@ QString MakeDir(const QString& path, QFile::Permissions mode) {
 
 }  // namespace
 
-TEST(InstanceLockPath, OnlyInADirectoryNoOtherUserCanWrite) {
+TEST(FindLockPlace, OnlyInADirectoryNoOtherUserCanWrite) {
     QTemporaryDir tmp;
     const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
     const QFile::Permissions open = owner | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -129,7 +129,7 @@ TEST(InstanceLockPath, OnlyInADirectoryNoOtherUserCanWrite) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const EnvAt r("XDG_RUNTIME_DIR", c.runtime), k("XDG_CACHE_HOME", c.cache), f("XDG_CONFIG_HOME", c.config);
-        EXPECT_EQ(vesk::InstanceLockPath(), c.expected);
+        EXPECT_EQ(vesk::FindLockPlace().path, c.expected);
         if (!c.expected.isEmpty()) {
             const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                               QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -138,17 +138,25 @@ TEST(InstanceLockPath, OnlyInADirectoryNoOtherUserCanWrite) {
         }
     }
 
-    // A "vesk" directory someone made open to others is not used.
+    // A "vesk" directory someone made open to others in a shared place is
+    // not used; the game's own, left open by an older version where only the
+    // player may write, is made private and used.
     {
-        const EnvAt r("XDG_RUNTIME_DIR", shared), k("XDG_CACHE_HOME", shared), f("XDG_CONFIG_HOME", config);
+        const EnvAt r("XDG_RUNTIME_DIR", shared), k("XDG_CACHE_HOME", shared), f("XDG_CONFIG_HOME", readable);
         MakeDir(shared + QStringLiteral("/vesk"), open | QFile::WriteOther);
-        EXPECT_EQ(vesk::InstanceLockPath(), config + QStringLiteral("/vesk/vesk.lock"));
+        MakeDir(readable + QStringLiteral("/vesk"), open);
+        EXPECT_EQ(vesk::FindLockPlace().path, readable + QStringLiteral("/vesk/vesk.lock"));
+        EXPECT_EQ(QFileInfo(readable + QStringLiteral("/vesk")).permissions() & open, owner);
+        EXPECT_EQ(QFileInfo(shared + QStringLiteral("/vesk")).permissions() & QFile::WriteOther, QFile::WriteOther);
     }
 
-    // With nowhere private the game runs, every time: no lock, no refusal.
+    // With nowhere private the game runs, every time: no lock, no refusal;
+    // and it can say where it looked.
     const EnvAt r("XDG_RUNTIME_DIR", shared), k("XDG_CACHE_HOME", nowhere), f("XDG_CONFIG_HOME", nowhere);
     vesk::LockFileInstanceGuard first, second;
     EXPECT_FALSE(first.AnotherInstanceRunning());
     EXPECT_FALSE(second.AnotherInstanceRunning());
     EXPECT_FALSE(QFile::exists(shared + QStringLiteral("/vesk.lock")));
+    const std::u16string below = (nowhere + QStringLiteral("/vesk")).toStdU16String();
+    EXPECT_EQ(first.PlacesWithoutALock(), (std::vector<std::u16string>{shared.toStdU16String(), below, below}));
 }

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -363,39 +364,66 @@ TEST_F(MainWindowTest, NameBoxNeverTakesHalfACharacter) {
     }
 }
 
-// The whole road on the real settings file: an emoji typed as the 7th unit,
-// a confirmed exit, and a new start that accepts the table. The config
-// directory is the throwaway one of this test run.
-TEST_F(MainWindowTest, ANameCutBeforeAnEmojiSurvivesTheSettingsFile) {
-    QtSettingsStore disk;
-    auto window = Start(&disk);
-    {
-        ModalScript script;
-        script.Then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); })
-            .Then([](QWidget* modal) {
-                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
-                QTest::keyClicks(name, QStringLiteral("abcdef"));
-                TypeCharacter(name, QStringLiteral("😀"));
-                QTest::keyClick(name, Qt::Key_Return);
-            });
-        LandSoftly(*window);
-    }
-    EXPECT_EQ(window->Controls().holderNames[kBeginner]->text(), QStringLiteral("abcdef"));
-    const std::int16_t score = window->Records().Entries[kBeginner].Score;
-    {
-        ModalScript exit;
-        exit.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::Yes));
-        EXPECT_TRUE(window->close());
-    }
-    window.reset();
+// The whole road on the real settings file: a name entered in the box, a
+// confirmed exit, and a new start in a process of its own that accepts the
+// table. The config directory is the throwaway one of this test run.
+TEST_F(MainWindowTest, ANameFromTheBoxSurvivesTheSettingsFile) {
+    const struct {
+        const char* how;
+        std::function<void(QLineEdit*)> enter;
+        QString row;       // as the row shows it
+        std::string next;  // as the next start prints it
+    } cases[] = {
+        {"an emoji typed as the 7th unit",
+         [](QLineEdit* e) { QTest::keyClicks(e, QStringLiteral("abcdef")); TypeCharacter(e, QStringLiteral("😀")); },
+         QStringLiteral("abcdef"), "abcdef"},
+        {"U+FEFF pasted first",
+         [](QLineEdit* e) {
+             QApplication::clipboard()->setText(QStringLiteral(u"\uFEFFbom"));
+             e->paste();
+         },
+         QStringLiteral(u"\uFEFFbom"), "\\uFEFFbom"},
+        {"U+FFFE first and U+FEFF last from an input method",
+         [](QLineEdit* e) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QStringLiteral(u"\uFFFEabcde\uFEFF"));
+             QApplication::sendEvent(e, &commit);
+         },
+         QStringLiteral(u"\uFFFEabcde\uFEFF"), "\\uFFFEabcde\\uFEFF"},
+    };
+    const QString records = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                            QStringLiteral("/TAV.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QFile::remove(records);  // each landing sets a record on a fresh table
+        QtSettingsStore disk;
+        auto window = Start(&disk);
+        {
+            ModalScript script;
+            script.Then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); })
+                .Then([&](QWidget* modal) {
+                    c.enter(modal->findChild<QLineEdit*>(QStringLiteral("Text1")));
+                    QTest::keyClick(modal->findChild<QLineEdit*>(QStringLiteral("Text1")), Qt::Key_Return);
+                });
+            LandSoftly(*window);
+        }
+        EXPECT_EQ(window->Controls().holderNames[kBeginner]->text(), c.row);
+        const std::int16_t score = window->Records().Entries[kBeginner].Score;
+        {
+            ModalScript exit;
+            exit.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::Yes));
+            EXPECT_TRUE(window->close());
+        }
+        window.reset();
 
-    // The next start is another process, as it is for the player: nothing
-    // cached in this one can answer for the file.
-    QProcess next;
-    next.start(QStringLiteral(VESK_RECORDS_PROBE), {QStringLiteral("start")});
-    ASSERT_TRUE(next.waitForFinished(20000));
-    EXPECT_EQ(next.readAllStandardOutput().toStdString(),
-              QStringLiteral("start: run %1:abcdef 0:****** 0:******\n").arg(score).toStdString());
+        // The next start is another process, as it is for the player: nothing
+        // cached in this one can answer for the file.
+        QProcess next;
+        next.start(QStringLiteral(VESK_RECORDS_PROBE), {QStringLiteral("start")});
+        ASSERT_TRUE(next.waitForFinished(20000));
+        EXPECT_EQ(next.readAllStandardOutput().toStdString(),
+                  "start: run " + std::to_string(score) + ":" + c.next + " 0:****** 0:******\n");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 namespace {
 
 using vesk::QtSettingsStore;
+using vesk::StoreTrouble;
 
 std::u16string Digits(qsizetype n) { return QString::number(n).toStdU16String(); }
 
@@ -45,13 +48,6 @@ std::u16string ReadFromDisk(const std::u16string& application, const std::u16str
     return QtSettingsStore().Read(copy, u"VESK", key, u"<absent>");
 }
 
-// Points the per-user INI location elsewhere for one test.
-class UserConfigAt {
-public:
-    explicit UserConfigAt(const QString& path) { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path); }
-    ~UserConfigAt() { QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ConfigDir()); }
-};
-
 TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
     const std::vector<std::u16string> values = {
         u"  lead", u"in ner", u"trail  ", u" a  b ", u"ミナミ", u"　全角　", u"山田 太郎 ", u"a,b", u"a, b",
@@ -71,6 +67,45 @@ TEST(QtSettingsStore, TextComesBackExactlyFromTheFileNamedAfterTheApplication) {
     }
 }
 
+// Every code unit in each place a name of seven can put it: first and last,
+// twice in a row, before a hex digit an escape could swallow, beside either
+// half of a pair, beside U+FEFF, inside blanks and commas that need quoting,
+// beside a typed \x0. Each name goes to disk through the store and comes
+// back through a fresh one.
+TEST(QtSettingsStore, EveryCodeUnitAnywhereInANameComesBackAsWritten) {
+    std::vector<std::u16string> names;
+    for (char32_t unit = 0; unit <= 0xFFFF; ++unit) {
+        const auto c = static_cast<char16_t>(unit);
+        names.push_back({c, u'7', c, 0xD83D, c, c, 0xFEFF});
+        names.push_back({0xFEFF, c, 0xDE00, u' ', u'a', u',', c});
+        names.push_back({u' ', c, u'\\', u'x', u'0', c, u' '});
+    }
+    const auto key = [](std::size_t i) { return u"N" + Digits(static_cast<qsizetype>(i)); };
+    // As many names to a file as stay well under what a records file may hold.
+    constexpr qsizetype kBytesPerFile = 60000;
+    for (std::size_t first = 0, end = 0; first < names.size(); first = end) {
+        const std::u16string app = u"Names" + Digits(static_cast<qsizetype>(first));
+        QtSettingsStore store;
+        for (qsizetype bytes = 0; end < names.size(); ++end) {
+            const QString path = QStringLiteral("VESK/") + QString::fromStdU16String(key(end));
+            bytes += vesk::IniText({{path, QString(reinterpret_cast<const QChar*>(names[end].data()), 7)}}).size();
+            if (bytes > kBytesPerFile) break;
+            store.Write(app, u"VESK", key(end), names[end]);
+        }
+        ASSERT_TRUE(store.Commit()) << "names from " << first;
+
+        const std::u16string copy = app + u"-fresh";
+        const QDir dir(ConfigDir());
+        ASSERT_TRUE(QFile::copy(dir.filePath(QString::fromStdU16String(app) + QStringLiteral(".ini")),
+                                dir.filePath(QString::fromStdU16String(copy) + QStringLiteral(".ini"))));
+        QtSettingsStore fresh;
+        for (std::size_t i = first; i < end; ++i) {
+            ASSERT_EQ(fresh.Read(copy, u"VESK", key(i), u"<absent>"), names[i])
+                << "name " << i << ", around U+" << std::hex << static_cast<unsigned>(i / 3);
+        }
+    }
+}
+
 TEST(QtSettingsStore, AbsentKeyGivesTheFallbackAndKeysAreCaseSensitive) {
     QtSettingsStore store;
     EXPECT_EQ(store.Read(u"Fresh", u"VESK", u"HSLN", u"******"), u"******");
@@ -83,6 +118,11 @@ TEST(QtSettingsStore, AbsentKeyGivesTheFallbackAndKeysAreCaseSensitive) {
     EXPECT_EQ(QtSettingsStore().Read(u"Fresh", u"vesk", u"HSL", u"0"), u"0");
 }
 
+// `start`, then as many x as make `size` bytes with the final line break.
+QByteArray Padded(const QByteArray& start, qsizetype size) {
+    return start + QByteArray(size - start.size() - 1, 'x') + '\n';
+}
+
 TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSave) {
     QByteArray junk;
     for (int i = 0; i < 4096; ++i) junk.append(char((i * 7919 + i / 13) & 0xFF));
@@ -92,17 +132,21 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         QByteArray file;
         std::u16string hsl;   // what HSL reads as; "<absent>" when the damage lost it
         std::u16string hsln;
-        bool unreadable = false;  // not text: kept aside, not written over
+        StoreTrouble unreadable = StoreTrouble::None;  // why it is kept aside, not written over
     };
     const std::vector<Case> cases = {
-        {"binary junk", junk, u"<absent>", u"<absent>", true},
-        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"<absent>", u"<absent>", true},
-        {"UTF-16", QByteArray("\xFF\xFE[\0V\0E\0S\0K\0]\0\n\0", 16), u"<absent>", u"<absent>", true},
-        {"Shift_JIS", "[VESK]\nHSLN=\x83\x7E\x83\x69\x83\x7E\n", u"<absent>", u"<absent>", true},
+        {"binary junk", junk, u"<absent>", u"<absent>", StoreTrouble::NotText},
+        {"junk after good entries", "[VESK]\nHSL=85\nHSLN=abc\n" + junk, u"<absent>", u"<absent>", StoreTrouble::NotText},
+        {"UTF-16", QByteArray("\xFF\xFE[\0V\0E\0S\0K\0]\0\n\0", 16), u"<absent>", u"<absent>", StoreTrouble::NotText},
+        {"Shift_JIS", "[VESK]\nHSLN=\x83\x7E\x83\x69\x83\x7E\n", u"<absent>", u"<absent>", StoreTrouble::NotText},
         {"cut in the middle of a value", "[VESK]\nHSLN=ab\nHSL=8", u"8", u"ab"},
         {"cut in the section name", "[VES", u"<absent>", u"<absent>"},
         {"unterminated quote", "[VESK]\nHSL=85\nHSLN=\"abc\n", u"85", u"abc\n"},
-        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", std::u16string(1 << 20, u'x')},
+        {"a name of a megabyte", "[VESK]\nHSLN=" + bigName + "\n", u"<absent>", u"<absent>", StoreTrouble::TooLarge},
+        {"63 KiB, under the most a records file may have", Padded("[VESK]\nHSL=85\nPAD=", 63 * 1024), u"85",
+         u"<absent>"},
+        {"a byte over 64 KiB", Padded("[VESK]\nHSL=85\nPAD=", 64 * 1024 + 1), u"<absent>", u"<absent>",
+         StoreTrouble::TooLarge},
         {"hand-edited list", "[VESK]\nHSL=8,5\nHSLN=a,b\n", u"8,5", u"a,b"},
         {"Qt's own type syntax", "[VESK]\nHSL=@ByteArray(85)\nHSLN=@Rect(1 2 3 4)\n", u"85", u""},
         {"a broken variant", "[VESK]\nHSL=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x3junk)\nHSLN=@Invalid()\n", u"", u""},
@@ -116,7 +160,8 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         QtSettingsStore store;
         EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.hsl);
         EXPECT_EQ(store.Read(app, u"VESK", u"HSLN", u"<absent>"), c.hsln);
-        EXPECT_EQ(store.Unreadable(app), c.unreadable ? file.toStdU16String() : u"");
+        EXPECT_EQ(store.Unreadable(app).trouble, c.unreadable);
+        EXPECT_EQ(store.Unreadable(app).where, c.unreadable != StoreTrouble::None ? file.toStdU16String() : u"");
 
         store.Write(app, u"VESK", u"HSL", u"42");
         store.Write(app, u"VESK", u"HSLN", u" new ");
@@ -124,7 +169,7 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
         EXPECT_EQ(ReadFromDisk(app, u"HSL"), u"42");
         EXPECT_EQ(ReadFromDisk(app, u"HSLN"), u" new ");
         const QString aside = QString::fromStdU16String(store.KeptAside());
-        if (c.unreadable) {
+        if (c.unreadable != StoreTrouble::None) {
             EXPECT_TRUE(aside.startsWith(file + QStringLiteral(".unreadable-"))) << aside.toStdString();
             QFile kept(aside);
             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -135,13 +180,98 @@ TEST(QtSettingsStore, DamagedFilesAreReadAsTextOrKeptAsideAndRepairedByTheNextSa
     }
 }
 
+// A value as an older Qt stored it: @Variant( and the QDataStream bytes.
+QByteArray StoredVariant(const QVariant& value) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << value;
+    QByteArray text = "@Variant(";
+    for (const char c : bytes) text += "\\x" + QByteArray::number(static_cast<uchar>(c), 16);
+    return text + ')';
+}
+
+// Everything QSettings reads from `path`, read from a copy under a new name.
+QMap<QString, QVariant> AllOf(const QString& path) {
+    static int copies = 0;
+    const QString copy = path + QStringLiteral(".copy") + QString::number(++copies);
+    EXPECT_TRUE(QFile::copy(path, copy));
+    QSettings settings(copy, QSettings::IniFormat);
+    QMap<QString, QVariant> values;
+    for (const QString& key : settings.allKeys()) values.insert(key, settings.value(key));
+    return values;
+}
+
+// Files the game reads but did not write, beside its own section. Whatever
+// is read is written back with the next save, as QSettings reads it, type
+// and all; what cannot be is kept aside at start. Either way the save works:
+// never one that fails at every exit.
+TEST(QtSettingsStore, ForeignContentsAreWrittenBackOrKeptAsideAndTheSaveWorks) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        bool keptAside;
+    };
+    const std::vector<Case> cases = {
+        {"a key with a leading slash", "[General]\n\\e=1\n", true},
+        {"a key with a doubled slash", "S\\\\=2\n", true},
+        {"a key with a doubled slash inside", "[X]\na\\\\b=3\n", true},
+        {"a key with a trailing slash, which QSettings skips", "[X]\nb\\=4\n", false},
+        {"an int from an older Qt", "[Old]\ni=" + StoredVariant(5) + "\n", false},
+        {"a double", "[Old]\nd=" + StoredVariant(1.25) + "\n", false},
+        {"a float", "[Old]\nf=" + StoredVariant(1.5f) + "\n", false},
+        {"a bool", "[Old]\nb=" + StoredVariant(true) + "\n", false},
+        {"a 64-bit number", "[Old]\nq=" + StoredVariant(qint64(1) << 40) + "\n", false},
+        {"an unsigned number", "[Old]\nu=" + StoredVariant(4000000000u) + "\n", false},
+        {"a double that is not a number, unequal even to itself", "[Old]\nn=" + StoredVariant(qQNaN()) + "\n", true},
+        {"a list with a NUL element", "f=,\\0\n", false},
+        {"a list with NUL inside and text after", "f=a\\0b,c\n", false},
+        {"a list of @-forms", "f=a,@String(b)\n", false},
+        {"a section named %GenEral", "[%GenEral]\nx=1\n", false},
+        {"a section named %general", "[%general]\nx=1\n", false},
+        {"a section named %GENERAL", "[%GENERAL]\nx=1\n", false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::u16string app = u"Foreign" + Digits(++n);
+        const QString file = QDir(ConfigDir()).filePath(QString::fromStdU16String(app) + QStringLiteral(".ini"));
+        const QByteArray original = c.file + "\n[VESK]\nHSL=50\n";
+        ASSERT_TRUE(WriteFile(file, original));
+        const QMap<QString, QVariant> before = AllOf(file);
+
+        QtSettingsStore store;
+        EXPECT_EQ(store.Read(app, u"VESK", u"HSL", u"<absent>"), c.keptAside ? u"<absent>" : u"50");
+        EXPECT_EQ(store.Unreadable(app).trouble, c.keptAside ? StoreTrouble::NotWritableBack : StoreTrouble::None);
+        EXPECT_EQ(store.Unreadable(app).where, c.keptAside ? file.toStdU16String() : u"");
+        store.Write(app, u"VESK", u"HSL", u"42");
+        ASSERT_TRUE(store.Commit());
+
+        const QMap<QString, QVariant> after = AllOf(file);
+        EXPECT_EQ(after.value(QStringLiteral("VESK/HSL")), QStringLiteral("42"));
+        if (c.keptAside) {
+            EXPECT_EQ(after.size(), 1);
+            QFile kept(QString::fromStdU16String(store.KeptAside()));
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), original);
+        } else {
+            QMap<QString, QVariant> expected = before;
+            expected.insert(QStringLiteral("VESK/HSL"), QStringLiteral("42"));
+            ASSERT_EQ(after.keys(), expected.keys());
+            for (const QString& key : expected.keys()) {
+                EXPECT_EQ(after[key].typeId(), expected[key].typeId()) << key.toStdString();
+                EXPECT_EQ(after[key], expected[key]) << key.toStdString();
+            }
+        }
+    }
+}
+
 TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     // A path through a regular file cannot be created, even by root.
     QTemporaryDir tmp;
     ASSERT_TRUE(WriteFile(tmp.filePath(QStringLiteral("plain")), "not a directory"));
     {
-        const UserConfigAt unwritable(tmp.filePath(QStringLiteral("plain/config")));
-        QtSettingsStore store;
+        QtSettingsStore store(tmp.filePath(QStringLiteral("plain/config")));
         EXPECT_EQ(store.Read(u"TAV", u"VESK", u"HSL", u"0"), u"0");
         store.Write(u"TAV", u"VESK", u"HSL", u"85");
         EXPECT_FALSE(store.Commit());
@@ -151,8 +281,7 @@ TEST(QtSettingsStore, CommitFailsWhenTheFileCannotBeWritten) {
     const QString dir = tmp.filePath(QStringLiteral("config"));
     ASSERT_TRUE(QDir().mkpath(dir));
     ASSERT_TRUE(WriteFile(dir + QStringLiteral("/TAV.ini"), "[VES"));
-    const UserConfigAt damaged(dir);
-    QtSettingsStore store;
+    QtSettingsStore store(dir);
     EXPECT_EQ(store.Read(u"TAV", u"VESK", u"HSL", u"0"), u"0");
     store.Write(u"TAV", u"VESK", u"HSL", u"85");
     ASSERT_TRUE(QDir(dir).removeRecursively());
@@ -179,13 +308,12 @@ protected:
     QTemporaryDir tmp;
     const QString dir = tmp.filePath(QStringLiteral("config"));
     const QString file = dir + QStringLiteral("/TAV.ini");
-    const UserConfigAt at{dir};
 
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(dir)); }
 
     // Saves one new value; the store has read the file first, as the game does.
     bool Save(const std::u16string& hsl = u"85") {
-        QtSettingsStore store;
+        QtSettingsStore store(dir);
         store.Read(u"TAV", u"VESK", u"HSL", u"0");
         store.Write(u"TAV", u"VESK", u"HSL", hsl);
         const bool done = store.Commit();
@@ -196,21 +324,55 @@ protected:
     QString keptAside;
 };
 
-// The link is the player's: it stays, and the file it points to (here by a
-// relative name, in another directory) receives the new table.
-TEST_F(SaveInPlace, ARecordsFileThatIsALinkStaysALinkAndItsTargetIsWritten) {
-    const QString elsewhere = tmp.filePath(QStringLiteral("synced"));
-    ASSERT_TRUE(QDir().mkpath(elsewhere));
-    ASSERT_TRUE(WriteFile(elsewhere + QStringLiteral("/TAV.ini"), "[VESK]\nHSL=50\n"));
-    ASSERT_TRUE(QFile::link(QStringLiteral("../synced/TAV.ini"), file));
+// The links are the player's: they stay, and the file at the end of them,
+// however many there are and however they are named, receives the new
+// table; nothing is left beside the records.
+TEST_F(SaveInPlace, ARecordsFileThatIsALinkStaysALinkAndTheFileAtTheEndIsWritten) {
+    const QString synced = tmp.filePath(QStringLiteral("synced"));
+    const QString real = synced + QStringLiteral("/real.ini");
+    const QString link2 = synced + QStringLiteral("/link2");
+    const struct {
+        const char* what;
+        QStringList chain;  // TAV.ini's link, then each further link in synced/
+        bool endThere;      // real.ini exists before the save
+    } cases[] = {
+        {"one link, by a relative name into another directory", {QStringLiteral("../synced/real.ini")}, true},
+        {"two links: absolute, then relative", {link2, QStringLiteral("real.ini")}, true},
+        {"two links to a file not there yet", {link2, QStringLiteral("./real.ini")}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(QDir(synced).removeRecursively() && QDir().mkpath(synced));
+        QFile::remove(file);
+        if (c.endThere) {
+            ASSERT_TRUE(WriteFile(real, "[VESK]\nHSL=50\n"));
+        }
+        ASSERT_TRUE(QFile::link(c.chain[0], file));
+        if (c.chain.size() > 1) {
+            ASSERT_TRUE(QFile::link(c.chain[1], link2));
+        }
 
+        ASSERT_TRUE(Save());
+        EXPECT_TRUE(QFileInfo(file).isSymLink());
+        if (c.chain.size() > 1) {
+            EXPECT_TRUE(QFileInfo(link2).isSymLink());
+        }
+        EXPECT_EQ(QSettings(real, QSettings::IniFormat).value(QStringLiteral("VESK/HSL")), QStringLiteral("85"));
+        EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("TAV.ini")});
+    }
+}
+
+// Links in a loop lead nowhere: the file cannot be read, and the save keeps
+// the link aside and puts a file in its place.
+TEST_F(SaveInPlace, LinksInALoopAreKeptAsideAndAFileTakesTheirPlace) {
+    ASSERT_TRUE(QFile::link(QStringLiteral("other"), file));
+    ASSERT_TRUE(QFile::link(QStringLiteral("TAV.ini"), dir + QStringLiteral("/other")));
+    EXPECT_EQ(QtSettingsStore(dir).Unreadable(u"TAV").trouble, vesk::StoreTrouble::LinksLeadNowhere);
     ASSERT_TRUE(Save());
-    EXPECT_TRUE(QFileInfo(file).isSymLink());
-    EXPECT_EQ(QFile::symLinkTarget(file), elsewhere + QStringLiteral("/TAV.ini"));
-    EXPECT_EQ(QSettings(elsewhere + QStringLiteral("/TAV.ini"), QSettings::IniFormat).value(QStringLiteral("VESK/HSL")),
-              QStringLiteral("85"));
-    EXPECT_EQ(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("TAV.ini")});
+    EXPECT_EQ(QFile::symLinkTarget(keptAside), dir + QStringLiteral("/other"));
+    EXPECT_FALSE(QFileInfo(file).isSymLink());
+    EXPECT_TRUE(ReadFile(file).contains("HSL=85"));
 }
 
 TEST_F(SaveInPlace, TheReplacedFileKeepsTheOldPermissionBits) {
@@ -276,7 +438,7 @@ TEST(QtSettingsStore, WritesTheFileByteForByteAsQSettingsWould) {
         {QStringLiteral("Other/nul"), QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"))},
         {QStringLiteral("Other/nothing"), QVariant()},
         {QStringLiteral("top"), QStringLiteral("no section")},
-        {QStringLiteral("general/x"), QStringLiteral("lower-case general")},
+        {QStringLiteral("General/x"), QStringLiteral("a section named General")},
     };
     {
         QSettings settings(byQt, QSettings::IniFormat);

@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
 # The records under real faults, through records_probe (the game's start-up
 # and exit on the real store): a nearly full disk, a read-only directory, a
-# records file that cannot be read, a name holding half a character, a lock
+# records file that cannot be read, names of any code units, a lock
 # file of another user in a shared place, a save whose file reaches the disk
-# changed or is never made durable, and a lock place that cannot be written.
+# changed or is never made durable, a lock place that cannot be written,
+# FIFOs where the game's files should be, no private place for a lock,
+# another user's link in a shared config directory, and an environment with
+# a relative config directory or no home.
 # For each: what the player is told, and what is on disk afterwards (the old
 # records or the new, never less).
-#   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM
+#   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM WINDOW_PROBE
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
 # tmpfs in a user and mount namespace; where namespaces are not allowed, an
 # LD_PRELOAD shim that fails writes with ENOSPC stands in for it.
 set -u
 
-probe=$1
+probe=$(readlink -f "$1")
 shim=${2:-}
 save_shim=${3:-}
+window_probe=${4:+$(readlink -f "$4")}
 self=$(readlink -f "$0")
 failures=0
 
@@ -60,7 +64,8 @@ plain_game() {
 }
 
 readonly exit_prompt='box information: ザンテオゲームを終了します。'
-readonly failed_box='box critical: 記録を保存できませんでした。|保存せずに終了しますか？'
+# The box of a failed save: where, and why when known.
+failed_box() { echo "box critical: 記録を保存できませんでした。|$cfg/TAV.ini|${1:+$1|}保存せずに終了しますか？"; }
 readonly old_table='start: run 50:OLD 0:****** 0:******'
 
 # The disk fills up between start and exit. With no room at all the exit
@@ -93,7 +98,7 @@ exit: close" "$got"
         expect "$fill: told, old file kept, retry succeeds once there is room" \
 "$old_table
 $exit_prompt
-$failed_box
+$(failed_box 'ディスクに空きがありません。')
 exit: stay
 old file intact
 $exit_prompt
@@ -191,7 +196,7 @@ chmod 555 "$cfg"
 expect "read-only directory: told, old file kept, retry succeeds" \
 "$old_table
 $exit_prompt
-$failed_box
+$(failed_box '書き込む権限がありません。')
 exit: stay
 $exit_prompt
 exit: close" \
@@ -204,7 +209,7 @@ fi
 # start and plays on; at the exit the file is kept aside under a dated name
 # and the player is told where.
 unreadable_case() {
-    local what=$1 make=$2 run=$3
+    local what=$1 make=$2 run=$3 why=$4
     setup
     $make
     local got
@@ -212,7 +217,7 @@ unreadable_case() {
     local aside
     aside=$(ls -d "$cfg"/TAV.ini.* 2>/dev/null | head -n1)
     expect "$what: told at start and at exit" \
-"box information: 記録のファイルを読み込めませんでした。|$cfg/TAV.ini|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
+"box information: 記録のファイルを読み込めませんでした。|$cfg/TAV.ini|$why|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
 start: run 0:****** 0:****** 0:******
 $exit_prompt
 box information: 読み込めなかった記録のファイルは、次の名前で残しました。|$aside
@@ -239,16 +244,29 @@ make_no_permission() {
     cp "$cfg/TAV.ini" "$case_dir/original"
     chmod 000 "$cfg/TAV.ini"
 }
-unreadable_case "a directory in place of the file" make_directory game
-unreadable_case "a UTF-16 file" make_utf16 game
-[ "${as_plain_user[0]:-}" = none ] || unreadable_case "a file without read permission" make_no_permission plain_game
+unreadable_case "a directory in place of the file" make_directory game 'ふつうのファイルではありません。'
+unreadable_case "a UTF-16 file" make_utf16 game 'UTF-8 のテキストではありません。'
+[ "${as_plain_user[0]:-}" = none ] ||
+    unreadable_case "a file without read permission" make_no_permission plain_game '読む権限がありません。'
 
-# 4. A name that holds a lone surrogate (a character cut in half, or one
-# stored so by hand) goes to disk and back unchanged, as does a whole emoji.
-setup
-game start record 0 50 'abcdef\uD83D' record 1 60 'x\uDE00y' record 2 70 'ab\uD83D\uDE00' exit >/dev/null
-expect "names with lone surrogates come back as written" \
-    'start: run 50:abcdef\uD83D 60:x\uDE00y 70:ab\uD83D\uDE00' "$(game start)"
+
+# 4. Names the box can hold, most at its limit of seven code units, go to
+# disk and come back unchanged at the next start, which checks them against
+# the check value: U+FEFF and U+FFFE first, inside and last, joiners alone,
+# control characters (\x escapes in the file) beside them and beside hex
+# digits, halves of characters and whole emoji.
+while read -r low mid high; do
+    setup
+    game start record 0 50 "$low" record 1 60 "$mid" record 2 70 "$high" exit >/dev/null
+    expect "names $low $mid $high come back as written" "start: run 50:$low 60:$mid 70:$high" "$(game start)"
+done <<'NAMES'
+\uFEFFabcdef abc\uFEFFdef abcdef\uFEFF
+\uFFFEabcdef abc\uFFFEdef abcdef\uFFFE
+\u200D \u200C a\u200Db\u200Ccde
+\u0001\uFEFF7\u001F\uFFFEf\u0008 \uFEFF\u0000abcd\uFFFE \uFFFE\u000012345
+\uFEFF\uFEFF\uFEFF\uFEFF\uFEFF\uFEFF\uFEFF \uFFFE\uFEFF \uFEFF\uFFFE
+abcdef\uD83D x\uDE00y ab\uD83D\uDE00
+NAMES
 
 # 5. A lock file of another user in a shared, sticky directory (live, or
 # stale and not ours to remove) never keeps the game from starting. Making
@@ -283,15 +301,17 @@ fi
 # stays byte for byte, and no temporary file is left.
 if [ -n "$save_shim" ]; then
     for fault in value key fsync; do
+        why='書いたファイルを読み返すと、内容が違っていました。'
+        [ $fault = fsync ] && why='書き込みの途中でエラーになりました。'
         setup
         game start record 0 50 OLD exit >/dev/null
         cp "$cfg/TAV.ini" "$case_dir/before.ini"
         got=$(env LD_PRELOAD="$save_shim" VESK_FAULT=$fault VESK_FAULT_NAME=/.TAV.ini. XDG_CONFIG_HOME="$cfg" \
             XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/home/.cache" \
             "$probe" start record 1 60 NEW exit 2>/dev/null)
-        expect "a $fault fault in the save: told" "$old_table
+        expect "a $fault fault in the save: told why" "$old_table
 $exit_prompt
-$failed_box
+$(failed_box "$why")
 exit: stay" "$got"
         if cmp -s "$case_dir/before.ini" "$cfg/TAV.ini" && [ "$(ls -A "$cfg")" = TAV.ini ]; then
             ok "a $fault fault in the save: the old file as it was, nothing left beside it"
@@ -313,6 +333,134 @@ else
             setup
             lock_place_case $where $left read_only plain_game
         done
+    done
+fi
+
+# 8. A FIFO at any per-user path the game reads at start (the records, the
+# record flights, the preferences, the lock) is never opened, since an open()
+# would wait for a writer for good: the window comes up at once, the records
+# told of as a file that cannot be read, and the FIFO stays.
+if [ -n "$window_probe" ]; then
+    for where in records flights preferences lock; do
+        setup
+        case $where in
+            records) fifo=$cfg/TAV.ini ;;
+            flights) fifo=$cfg/TAV-VESK-record-flights.txt ;;
+            preferences) mkdir "$cfg/vesk" && fifo=$cfg/vesk/preferences.ini ;;
+            lock) fifo=$case_dir/run/vesk.lock ;;
+        esac
+        mkfifo "$fifo"
+        want='window shown, voice on'
+        [ $where = records ] && want="box: 記録のファイルを読み込めませんでした。|$fifo|ふつうのファイルではありません。|記録なしで続けます。このファイルは、終了するときに名前を変えて残します。
+$want"
+        got=$(env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$cfg" XDG_RUNTIME_DIR="$case_dir/run" \
+            HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/home/.cache" timeout 20 "$window_probe" 2>/dev/null)
+        expect "a FIFO as the $where file: the window comes up" "$want" "$got"
+        [ -p "$fifo" ] || fail "a FIFO as the $where file: the FIFO is gone"
+    done
+else
+    fail "FIFOs: no window probe given"
+fi
+
+# 9. No usable runtime directory and a cache directory of another user's (as
+# after sudo): the game's own config/vesk, left open to others by an older
+# version, is made private and holds the lock, and a second game is refused.
+# With that one another user's too, there is no private place at all: the
+# game says so and plays, and its exit will not write over the table that
+# another game saved meanwhile. Other users' directories need root.
+if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
+    setup
+    chmod 755 "$case_dir/run"
+    mkdir -p "$case_dir/home/.cache" "$cfg/vesk"
+    chown 12345:12345 "$case_dir/home/.cache"
+    chmod 755 "$cfg/vesk"
+    expect "no runtime or cache directory, the game's open config/vesk: one game at a time" \
+        "start: run 0:****** 0:****** 0:******
+start: another instance" "$(plain_game start sh "'$probe' start; true")"
+    [ "$(stat -c %a "$cfg/vesk")" = 700 ] || fail "config/vesk not made private: $(stat -c %a "$cfg/vesk")"
+
+    setup
+    chmod 755 "$case_dir/run"
+    mkdir -p "$case_dir/home/.cache" "$cfg/vesk"
+    chown 12345:12345 "$case_dir/home/.cache" "$cfg/vesk"
+    expect "no private place for the lock: told; the exit keeps what another game saved meanwhile" \
+"box information: ほかに動いているゲームを確かめられません。次のどれも、自分だけが使えるフォルダーではありません。|$case_dir/run|$case_dir/home/.cache/vesk|$cfg/vesk|このまま遊べます。記録のファイルが、始めたあとでほかから書き換えられたときは、終了するときに上書きしません。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+$(failed_box 'ゲームを始めたあとで、ほかから書き換えられています。その内容を消さないよう、上書きしません。')
+exit: stay" "$(plain_game start sh "'$probe' start record 1 60 OTHER exit >/dev/null" record 0 50 MINE exit)"
+    expect "no private place for the lock: the other game's records kept" \
+        "start: run 0:****** 60:OTHER 0:******" "$(game start)"
+else
+    echo "skip: lock places of other users (needs root and user namespaces)"
+fi
+
+# 10. In a config directory others may write (shared with the world like
+# /tmp, or with a group), another user points TAV.ini at a file of the
+# player's. The link is not followed: the player is told at start, the exit
+# fails and says why, and the file stays as it was. The player's own link
+# there is followed. Another user's link needs root.
+if [ "$(id -u)" = 0 ] && [ "${as_plain_user[0]}" != none ]; then
+    for shared in 1777 2775; do
+        setup
+        echo 'the player'"'"'s notes' >"$case_dir/notes.txt"
+        ln -s "$case_dir/notes.txt" "$cfg/TAV.ini"
+        chown -h 12345:12345 "$cfg/TAV.ini"
+        chmod "$shared" "$cfg"
+        where="$cfg/TAV.ini → $case_dir/notes.txt"
+        why='ほかのユーザーが作ったリンクです。ほかの人も書き込めるフォルダーにあるので、たどりません。'
+        expect "another user's link in a directory of mode $shared: not followed" \
+"box information: 記録のファイルを使えません。|$where|$why|記録なしで続けます。終了するときも、記録は保存しません。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+box critical: 記録を保存できませんでした。|$where|$why|保存せずに終了しますか？
+exit: stay" "$(plain_game start record 0 50 MINE exit)"
+        [ "$(cat "$case_dir/notes.txt")" = "the player's notes" ] || fail "mode $shared: the notes were written over"
+        chown -h 0:0 "$cfg/TAV.ini"
+        expect "the player's own link in a directory of mode $shared: followed" \
+"start: run 0:****** 0:****** 0:******
+$exit_prompt
+exit: close" "$(plain_game start record 0 50 MINE exit)"
+        [ -L "$cfg/TAV.ini" ] && grep -q 'HSLN=MINE' "$case_dir/notes.txt" ||
+            fail "mode $shared: the player's own link was not followed"
+    done
+else
+    echo "skip: another user's link (needs root and user namespaces)"
+fi
+
+# 11. The records' place follows the XDG rules whatever the current
+# directory: a relative XDG_CONFIG_HOME is ignored for ~/.config, so the
+# records are found from anywhere.
+setup
+mkdir "$case_dir/here" "$case_dir/there"
+(cd "$case_dir/here" && env XDG_CONFIG_HOME=rel XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+    "$probe" start record 0 50 HOME exit >/dev/null 2>&1)
+expect "a relative XDG_CONFIG_HOME: ignored, the records in ~/.config, found from elsewhere" \
+    "start: run 50:HOME 0:****** 0:******" \
+    "$(cd "$case_dir/there" && env XDG_CONFIG_HOME=rel2 XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+        "$probe" start 2>/dev/null)"
+[ -f "$case_dir/home/.config/TAV.ini" ] && [ ! -e "$case_dir/here/rel" ] ||
+    fail "a relative XDG_CONFIG_HOME: the records went to $(cd "$case_dir" && find . -name TAV.ini)"
+
+# 12. With no home to be had (HOME unset, or relative, and no absolute
+# XDG_CONFIG_HOME) there is no place for the records: the player is told,
+# plays, and the exit says that nothing was saved. As root the old way would
+# write /.config, so this runs as a plain user.
+if [ "${as_plain_user[0]:-}" = none ]; then
+    echo "skip: no home (root, and no user namespaces to drop it in)"
+else
+    no_home='HOME も XDG_CONFIG_HOME も、絶対パスで設定されていません。'
+    for home in unset relative; do
+        setup
+        if [ $home = unset ]; then unset_home=(-u HOME); else unset_home=(HOME=home); fi
+        expect "HOME $home: told, played, nothing saved" \
+"box information: 記録のファイルを使えません。|\$HOME|$no_home|記録なしで続けます。終了するときも、記録は保存しません。
+start: run 0:****** 0:****** 0:******
+$exit_prompt
+box critical: 記録を保存できませんでした。|\$HOME|$no_home|保存せずに終了しますか？
+exit: stay" "$(cd "$case_dir" && env -u XDG_CONFIG_HOME "${unset_home[@]}" XDG_RUNTIME_DIR="$case_dir/run" \
+            "${as_plain_user[@]}" "$probe" start record 0 50 NOWHERE exit 2>/dev/null)"
+        [ -z "$(find "$case_dir" -name TAV.ini)" ] || fail "HOME $home: records written to $(find "$case_dir" -name TAV.ini)"
     done
 fi
 

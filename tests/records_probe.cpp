@@ -16,6 +16,7 @@
 #include "flight/flight_controller.h"
 #include "flight/headless_view.h"
 #include "records/game_session.h"
+#include "platform/code_units.h"
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_settings_store.h"
 
@@ -62,7 +63,7 @@ struct PrintedBoxes : MessageBoxes {
         const char* iconName = icon == MessageIcon::Information ? "information"
                                : icon == MessageIcon::Exclamation ? "exclamation"
                                                                   : "critical";
-        QString shown = QString::fromStdU16String(text);
+        QString shown = FromCodeUnits(text);
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("|"));
         std::printf("box %s: %s\n", iconName, shown.toUtf8().constData());
         if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;

@@ -303,8 +303,8 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
 }
 
 // A record flight that cannot be written (a directory stands in its place)
-// is told of at the exit; the records themselves are saved, and nothing at
-// the record flights' place is touched.
+// is told of at the exit, with where it is; the records themselves are
+// saved, and nothing at the record flights' place is touched.
 TEST_F(ReplayTest, RecordFlightThatCannotBeSavedIsToldOfAndTheRecordsAreKept) {
     ASSERT_TRUE(QDir().mkpath(RecordFlightsPath()));
     QFile inside(RecordFlightsPath() + QStringLiteral("/keep"));
@@ -316,13 +316,40 @@ TEST_F(ReplayTest, RecordFlightThatCannotBeSavedIsToldOfAndTheRecordsAreKept) {
         modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
         FlyByClicks(*window);
         modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")))
-            .Then(PressOk(QStringLiteral("記録飛行のリプレイを保存できませんでした。")));
+            .Then(PressOk(QStringLiteral("記録飛行のリプレイを保存できませんでした。\n") + RecordFlightsPath() +
+                          QStringLiteral("\n記録そのものは保存してあります。")));
         EXPECT_TRUE(window->close());
     }
     EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
     EXPECT_TRUE(QFileInfo(RecordFlightsPath()).isDir());
     EXPECT_TRUE(QFile::exists(RecordFlightsPath() + QStringLiteral("/keep")));
     QDir(RecordFlightsPath()).removeRecursively();
+}
+
+// A save that fails and a player who leaves without saving: the record was
+// not saved, so neither is its flight; the flights stored before, which
+// prove the records that were kept, stay as they were.
+TEST_F(ReplayTest, LeavingWithoutSavingLeavesTheRecordFlightsAsTheyWere) {
+    const QByteArray before = "# VESK record flights\n--height 406 1 on@40 off@150\n";
+    {
+        QFile file(RecordFlightsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+    store.commitFails = true;
+    {
+        auto window = Start();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        // Yes to the exit, and Yes to leaving without the records.
+        modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")))
+            .Then(PressOk(QStringLiteral("記録を保存できませんでした。")));
+        EXPECT_TRUE(window->close());
+    }
+    QFile file(RecordFlightsPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), before.toStdString());
 }
 
 TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {

@@ -81,12 +81,6 @@ Landing speed:%1.</translation>
         <translation>Voice: OFF</translation>
     </message>
     <message>
-        <source>記録飛行のリプレイを保存できませんでした。<byte value="xd"/>
-記録そのものは保存してあります。</source>
-        <translation>The record flights could not be saved.
-The records themselves are saved.</translation>
-    </message>
-    <message>
         <source>ザンテオゲーム (Ver 1.00)</source>
         <translation>Zanteo Game (Ver 1.00)</translation>
     </message>
@@ -169,20 +163,6 @@ The records themselves are saved.</translation>
         <translation>Quit Zanteo Game?</translation>
     </message>
     <message>
-        <source>記録を保存できませんでした。<byte value="xd"/>
-保存せずに終了しますか？</source>
-        <translation>The records could not be saved.
-Quit without saving?</translation>
-    </message>
-    <message>
-        <source>記録のファイルを読み込めませんでした。<byte value="xd"/>
-%1<byte value="xd"/>
-記録なしで続けます。このファイルは、終了するときに名前を変えて残します。</source>
-        <translation>The records file could not be read:
-%1
-Playing on without records. When you quit, the file is kept under a new name.</translation>
-    </message>
-    <message>
         <source>読み込めなかった記録のファイルは、次の名前で残しました。<byte value="xd"/>
 %1</source>
         <translation>The unreadable records file was kept as:
@@ -199,6 +179,96 @@ Playing on without records. When you quit, the file is kept under a new name.</t
     <message>
         <source>上級クラスの記録更新です。</source>
         <translation>New record, Hard level!</translation>
+    </message>
+    <message>
+        <source>ふつうのファイルではありません。</source>
+        <translation>It is not a regular file.</translation>
+    </message>
+    <message>
+        <source>読む権限がありません。</source>
+        <translation>No permission to read it.</translation>
+    </message>
+    <message>
+        <source>読み込みの途中でエラーになりました。</source>
+        <translation>Reading it failed midway.</translation>
+    </message>
+    <message>
+        <source>UTF-8 のテキストではありません。</source>
+        <translation>It is not UTF-8 text.</translation>
+    </message>
+    <message>
+        <source>64 KiB より大きく、このゲームの記録のファイルではありません。</source>
+        <translation>It is larger than 64 KiB: not this game&apos;s records file.</translation>
+    </message>
+    <message>
+        <source>この内容は、保存すると同じには読み返せません。</source>
+        <translation>Saved, this content would not read back the same.</translation>
+    </message>
+    <message>
+        <source>リンクが循環しているか多すぎて、たどれません。</source>
+        <translation>Its links go round in a circle or are too many to follow.</translation>
+    </message>
+    <message>
+        <source>HOME も XDG_CONFIG_HOME も、絶対パスで設定されていません。</source>
+        <translation>Neither HOME nor XDG_CONFIG_HOME is set to an absolute path.</translation>
+    </message>
+    <message>
+        <source>ほかのユーザーが作ったリンクです。ほかの人も書き込めるフォルダーにあるので、たどりません。</source>
+        <translation>It is a link made by another user, in a folder others can write to, so it is not followed.</translation>
+    </message>
+    <message>
+        <source>ゲームを始めたあとで、ほかから書き換えられています。その内容を消さないよう、上書きしません。</source>
+        <translation>It was changed elsewhere after the game started; it is not overwritten, so that change is not lost.</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません。</source>
+        <translation>No permission to write it.</translation>
+    </message>
+    <message>
+        <source>書き込みの途中でエラーになりました。</source>
+        <translation>Writing it failed midway.</translation>
+    </message>
+    <message>
+        <source>書いたファイルを読み返すと、内容が違っていました。</source>
+        <translation>The file written read back differently.</translation>
+    </message>
+    <message>
+        <source>読み込めなかったファイルを、別の名前で残せませんでした。</source>
+        <translation>The unreadable file could not be kept under another name.</translation>
+    </message>
+    <message>
+        <source>記録を保存できませんでした。<byte value="xd"/>
+%1保存せずに終了しますか？</source>
+        <translation>The records could not be saved.
+%1Quit without saving?</translation>
+    </message>
+    <message>
+        <source>記録のファイルを読み込めませんでした。<byte value="xd"/>
+%1記録なしで続けます。このファイルは、終了するときに名前を変えて残します。</source>
+        <translation>The records file could not be read.
+%1Playing on without records. When you quit, the file is kept under a new name.</translation>
+    </message>
+    <message>
+        <source>記録のファイルを使えません。<byte value="xd"/>
+%1記録なしで続けます。終了するときも、記録は保存しません。</source>
+        <translation>The records file cannot be used.
+%1Playing on without records; they will not be saved when you quit either.</translation>
+    </message>
+    <message>
+        <source>記録飛行のリプレイを保存できませんでした。<byte value="xd"/>
+%1記録そのものは保存してあります。</source>
+        <translation>The record flights could not be saved.
+%1The records themselves are saved.</translation>
+    </message>
+    <message>
+        <source>ほかに動いているゲームを確かめられません。次のどれも、自分だけが使えるフォルダーではありません。%1<byte value="xd"/>
+このまま遊べます。記録のファイルが、始めたあとでほかから書き換えられたときは、終了するときに上書きしません。</source>
+        <translation>Cannot tell whether another game is running: none of these is a folder of your own.%1
+You can play on. If the records file is changed elsewhere meanwhile, it is not overwritten when you quit.</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "ui/key_commands.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
+#include "platform/code_units.h"
 #include "platform/program_files.h"
 #include "platform/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
@@ -137,7 +138,7 @@ MainWindow::~MainWindow() {
     delete keys_;
 }
 
-SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this}; }
+SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this, &replay_->Book()}; }
 
 StartUpOutcome MainWindow::StartUp() {
     const StartUpOutcome outcome = vesk::StartUp(Session(), table_, *flight_);
@@ -282,12 +283,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         decision = ConfirmExit(Session(), table_);
     }
     if (decision == ExitDecision::Close) {
-        // Beside the records, never instead of them: the records are saved
-        // by now, and a lost record flight costs only its check mark.
-        if (!replay_->SaveRecordFlights()) {
-            ShowMessage(VESK_TEXT("MainWindow", "記録飛行のリプレイを保存できませんでした。\r\n記録そのものは保存してあります。"),
-                        MessageIcon::Information, MessageButtons::Ok);
-        }
         timer_->stop();
         event->accept();
     } else {
@@ -310,7 +305,7 @@ MessageAnswer MainWindow::ShowMessage(const Text& text, MessageIcon icon, Messag
 
 std::u16string MainWindow::AskRecordName(const Text& congratulation, const std::u16string& scoreText) {
     FlightPause pause(*this);
-    NewRecordDialog dialog(Translated(congratulation), QString::fromStdU16String(scoreText), this);
+    NewRecordDialog dialog(Translated(congratulation), FromCodeUnits(scoreText), this);
     dialog.exec();  // however it closed, the name typed is the answer
     return dialog.Name().toStdU16String();
 }
@@ -341,7 +336,7 @@ void MainWindow::SetSpeedGaugeColour(Colour colour) { Controls().speedGauge->set
 
 void MainWindow::ClearStatus() { Controls().status->Clear(); }
 void MainWindow::PrintStatus(const std::u16string& line) {
-    Controls().status->Print(QString::fromStdU16String(line));
+    Controls().status->Print(FromCodeUnits(line));
 }
 
 void MainWindow::SetTimerEnabled(bool enabled) {
@@ -352,7 +347,7 @@ void MainWindow::SetTimerEnabled(bool enabled) {
 
 void MainWindow::SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) {
     if (!IsLevel(level)) return;
-    Controls().highScoreRows[level]->Show(QString::fromStdU16String(name), QString::fromStdU16String(score));
+    Controls().highScoreRows[level]->Show(FromCodeUnits(name), FromCodeUnits(score));
 }
 
 }  // namespace vesk

@@ -88,7 +88,6 @@ void ReplayController::LoadAndVerifyRecords() {
     UpdateActions();
 }
 
-bool ReplayController::SaveRecordFlights() { return book_.Save(); }
 
 void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
     if (newRecord) {

@@ -49,8 +49,8 @@ public:
     // After a successful start-up: reads the record flights and flies each
     // headless; a record whose flight lands on its score is marked.
     void LoadAndVerifyRecords();
-    // At a confirmed exit, beside the records. False when not written.
-    bool SaveRecordFlights();
+    // Saved at a confirmed exit, after the records (see ConfirmExit).
+    RecordFlightBook& Book() { return book_; }
 
     // The player's flight has touched down; newRecord when it set its
     // level's record.

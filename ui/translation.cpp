@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/code_units.h"
+
 // Outside any namespace, as Qt's macro wants; pulls the catalogue's
 // resource out of the static library.
 static void InitTranslationResources() { Q_INIT_RESOURCE(translations); }
@@ -78,9 +80,12 @@ void UseLanguage(Language language) {
 Language CurrentLanguage() { return current; }
 
 QString Translated(const Text& text) {
-    if (text.source.context == nullptr) return QString::fromStdU16String(text.literal);
-    const QString pattern = Tr(text.source);
-    return QString::fromStdU16String(FillArguments(pattern.toStdU16String(), text.args));
+    std::vector<std::u16string> args;
+    for (const Text& arg : text.args) args.push_back(Translated(arg).toStdU16String());
+    if (text.source.context == nullptr) {
+        return FromCodeUnits(args.empty() ? text.literal : FillArguments(text.literal, args));
+    }
+    return FromCodeUnits(FillArguments(Tr(text.source).toStdU16String(), args));
 }
 
 QString Tr(TextSource source) { return QCoreApplication::translate(source.context, source.source); }
