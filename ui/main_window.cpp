@@ -146,6 +146,7 @@ const FlightController& MainWindow::Flight() const {
 }
 
 void MainWindow::FlightTimerTick() {
+    keys_->Settle();  // a key let go before this tick acts before it
     if (replay_->Replaying()) {
         replay_->Tick();
         return;
