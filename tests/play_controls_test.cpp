@@ -36,6 +36,7 @@
 #include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
+#include "ui/replay_controller.h"
 #include "platform/sound_switch.h"
 #include "ui/status_box.h"
 
@@ -442,6 +443,49 @@ TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
         EXPECT_TRUE(crashBoxStayed) << "the crash box closed by itself";
         EXPECT_TRUE(closedByEnter);
     }
+}
+
+// With the focus left on the level options by a click, the arrow keys never
+// change the level of a flight that flies, a replay's included; between
+// flights they move the choice as ever.
+TEST_F(PlayControlsTest, ArrowKeysNeverChangeTheLevelDuringAFlight) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    const Qt::Key arrows[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left};
+    for (int level = 0; level < kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Click(c.levels[level]);
+        ASSERT_EQ(QApplication::focusWidget(), c.levels[level]);
+        Tap(*window, Qt::Key_Return);
+        for (int tick = 1; tick <= 10; ++tick) window->FlightTimerTick();
+        const FlightState before = window->Flight().State();
+        for (Qt::Key arrow : arrows) {
+            Tap(*window, arrow);
+            Tap(*window, arrow, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.levels[level]);
+        EXPECT_TRUE(c.levels[level]->isChecked());
+        EXPECT_EQ(window->Flight().State().CurrentLevel, level);
+        EXPECT_EQ(window->Flight().State().Started, 1);
+        EXPECT_EQ(window->Flight().State().Fuel, before.Fuel);
+        EXPECT_EQ(window->Flight().State().BaseTop, before.BaseTop);
+    }
+
+    // A replay flies: the arrows leave it be.
+    testing::TickToTouchdown(*window);
+    Click(c.levels[kIntermediate]);
+    Tap(*window, Qt::Key_R);
+    ASSERT_TRUE(window->Replays().Replaying());
+    Tap(*window, Qt::Key_Down);
+    EXPECT_TRUE(window->Replays().Replaying());
+    Tap(*window, Qt::Key_Escape);
+
+    // No flight: ↓ picks the next level.
+    ASSERT_EQ(window->Flight().State().Started, 0);
+    c.levels[kIntermediate]->setFocus();
+    Tap(*window, Qt::Key_Down);
+    EXPECT_TRUE(c.levels[kAdvanced]->isChecked());
+    EXPECT_EQ(window->Flight().State().CurrentLevel, kAdvanced);
 }
 
 // Keys mashed in any order, with repeats, against the same commands given

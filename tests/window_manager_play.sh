@@ -11,6 +11,8 @@
 #   held-space-reader  the same with a screen reader's bus (AT-SPI) listening,
 #                      where Qt often misses that a release and a press of the
 #                      X server's repeat belong together
+#   arrow-in-flight    a click on 初級, Enter, and ↓ during the flight: the
+#                      level and the fuel stay (the fuel gauge stays full)
 # The game runs from a scratch directory with its own config and runtime
 # directories. Exits 77 (skipped) when a tool is missing.
 set -u
@@ -100,8 +102,23 @@ case $case_name in
         x key Return
         x wait VESK 1 10 >/dev/null || fail "a fresh Enter did not close the result box"
         ;;
+    arrow-in-flight)
+        start_game
+        # Near the top of the fuel gauge: blue while the tank is full; the
+        # light background once the level is 中級 (75 % of the fuel).
+        fuel_top() { x pixel "$window" 405 $((height - 200)); }
+        click 390 461  # 初級, which keeps the focus
+        x key Return
+        sleep 1
+        [ "$(fuel_top)" = "#0000ff" ] || fail "the tank is not full at the start: $(fuel_top)"
+        x key Down
+        x key Right
+        sleep 0.5
+        [ "$(fuel_top)" = "#0000ff" ] || fail "an arrow key changed the level: the fuel gauge shows $(fuel_top)"
+        echo "the arrow keys left the level and the fuel as they were"
+        ;;
     *)
-        echo "usage: window_manager_play.sh GAME held-space|held-space-reader" >&2
+        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight" >&2
         exit 2
         ;;
 esac

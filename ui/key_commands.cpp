@@ -35,16 +35,20 @@ KeyCommands::KeyCommands(QWidget* window) : QObject(window), window_(window) {
 KeyCommands::~KeyCommands() { QApplication::instance()->removeEventFilter(this); }
 
 void KeyCommands::Bind(QKeyCombination key, std::function<void()> press) {
-    bindings_.push_back({key, false, std::move(press), {}});
+    bindings_.push_back({key, false, std::move(press), {}, {}});
 }
 
 void KeyCommands::BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release) {
-    bindings_.push_back({QKeyCombination(key), true, std::move(press), std::move(release)});
+    bindings_.push_back({QKeyCombination(key), true, std::move(press), std::move(release), {}});
+}
+
+void KeyCommands::Block(Qt::Key key, std::function<bool()> when) {
+    bindings_.push_back({QKeyCombination(key), true, {}, {}, std::move(when)});
 }
 
 const KeyCommands::Binding* KeyCommands::Find(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     for (const Binding& binding : bindings_) {
-        if (binding.key.key() != key) continue;
+        if (binding.key.key() != key || (binding.when && !binding.when())) continue;
         if (binding.anyModifiers || binding.key.keyboardModifiers() == modifiers) return &binding;
     }
     return nullptr;
@@ -177,6 +181,14 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });
 
     keys.Bind(QKeyCombination(Qt::ControlModifier, Qt::Key_Q), [w] { w->QuitCommand(); });
+
+    // After a click on a level the focus stays on the level options, whose
+    // arrow keys would pick another level and so abandon the flight; ↓ is
+    // right beside ↑, the burn key. While a flight flies only a click or
+    // 1, 2, 3 changes the level (↑ burns anyway).
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+        keys.Block(key, [w] { return w->Flight().State().Started != 0; });
+    }
 }
 
 }  // namespace vesk

@@ -43,6 +43,10 @@ public:
     // in between can neither lose the release nor let Space reach a button.
     void BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release);
 
+    // A key that does nothing, whatever modifiers are down, while `when`
+    // holds: no focused widget gets it either.
+    void Block(Qt::Key key, std::function<bool()> when);
+
     // Runs the releases held back in case a press of the same moment takes
     // them back. Due before anything else happens to the flight (its tick),
     // so a release still acts before the tick it came before; otherwise they
@@ -58,6 +62,7 @@ private:
         bool anyModifiers;
         std::function<void()> press;
         std::function<void()> release;
+        std::function<bool()> when;  // bound only while this holds; always when empty
     };
 
     // Where a key went down: the window itself (box null, inWindow set), or
