@@ -363,6 +363,52 @@ TEST_F(MainWindowTest, NameBoxNeverTakesHalfACharacter) {
     }
 }
 
+// At the limit the box cuts between characters a player sees as one, never
+// inside an emoji sequence or between a letter and its combining marks.
+// `before` is in the box already, then `committed` comes at once (from an
+// input method or an emoji picker).
+TEST_F(MainWindowTest, NameBoxCutsBetweenWholeCharacters) {
+    auto window = Start();
+    const struct {
+        const char* what;
+        QString before;
+        QString committed;
+        QString expected;
+    } cases[] = {
+        {"joined sequence astride the limit", QString(), QStringLiteral("🚀🌕👩‍🚀x"), QStringLiteral("🚀🌕")},
+        {"joined sequence that fits", QStringLiteral("a"), QStringLiteral("👩‍🚀"), QStringLiteral("a👩‍🚀")},
+        {"flag astride the limit", QStringLiteral("abcd"), QStringLiteral("🇯🇵"), QStringLiteral("abcd")},
+        {"skin tone astride the limit", QStringLiteral("abcd"), QStringLiteral("👍🏽"), QStringLiteral("abcd")},
+        {"keycap astride the limit", QStringLiteral("abcde"), QStringLiteral("1\uFE0F\u20E3"), QStringLiteral("abcde")},
+        {"letter and mark astride the limit", QStringLiteral("abcdef"), QStringLiteral("e\u0301"),
+         QStringLiteral("abcdef")},
+        {"letter and mark that fit", QStringLiteral("abcde"), QStringLiteral("e\u0301"),
+         QStringLiteral("abcdee\u0301")},
+        {"mark on the last letter", QStringLiteral("abcdef"), QStringLiteral("\u0301x"), QStringLiteral("abcdef\u0301")},
+        {"kana with a combining sound mark", QStringLiteral("ぼくのなま"), QStringLiteral("か\u3099"),
+         QStringLiteral("ぼくのなまか\u3099")},
+        {"kana and mark astride the limit", QStringLiteral("ぼくのなまえ"), QStringLiteral("か\u3099"),
+         QStringLiteral("ぼくのなまえ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalScript script;
+        script.Then([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            ASSERT_NE(name, nullptr);
+            for (const QString& text : {c.before, c.committed}) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(name, &commit);
+            }
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString got = QString::fromStdU16String(window->AskRecordName(u"初級クラスの記録更新です。", u"90"));
+        EXPECT_EQ(got, c.expected) << got.toStdString();
+        EXPECT_LE(got.size(), 7);
+    }
+}
+
 // The whole road on the real settings file: an emoji typed as the 7th unit,
 // a confirmed exit, and a new start that accepts the table. The config
 // directory is the throwaway one of this test run.
