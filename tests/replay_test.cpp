@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,7 @@
 #include "flight/demo_landings.h"
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
+#include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
@@ -271,9 +273,27 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     {
         auto window = Start();
         EXPECT_TRUE(window->Replays().Verified(kBeginner));
-        EXPECT_TRUE(window->Replays().VerifiedMark(kBeginner)->isVisible());
-        EXPECT_EQ(window->Replays().VerifiedMark(kBeginner)->toolTip(), QStringLiteral("リプレイで確認済み"));
+        const QWidget* mark = window->Replays().VerifiedMark(kBeginner);
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->toolTip(), QStringLiteral("リプレイで確認済み"));
         EXPECT_FALSE(window->Replays().VerifiedMark(kIntermediate)->isVisible());
+        // Legible: inside the score box, clear of the block's frame line, as
+        // tall as the digits; and read out with the row.
+        const QLabel* score = window->Controls().holderScores[kBeginner];
+        EXPECT_EQ(mark->parentWidget(), score->parentWidget());
+        EXPECT_TRUE(score->geometry().contains(mark->geometry()))
+            << mark->geometry().x() << ',' << mark->geometry().width() << " in " << score->geometry().x() << ','
+            << score->geometry().width();
+        EXPECT_GE(mark->height(), score->fontMetrics().ascent() * 3 / 4);
+        const int widestScoreRight =
+            score->geometry().center().x() + score->fontMetrics().horizontalAdvance(QStringLiteral("100")) / 2;
+        EXPECT_GT(mark->geometry().left(), widestScoreRight) << "clear of a centred three-digit score";
+        auto row = [&](int level) {
+            return QAccessible::queryAccessibleInterface(window->Controls().highScoreRows[level])->text(QAccessible::Name);
+        };
+        EXPECT_EQ(row(kBeginner), QStringLiteral("初級 Name Ace Score %1 リプレイで確認済み")
+                                      .arg(window->Records().Entries[kBeginner].Score));
+        EXPECT_EQ(row(kIntermediate), QStringLiteral("中級 Name ****** Score 0"));
         EXPECT_TRUE(window->Replays().RecordAction(kBeginner)->isEnabled());
         EXPECT_FALSE(window->Replays().RecordAction(kIntermediate)->isEnabled());
 
@@ -295,6 +315,9 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     auto window = Start();
     EXPECT_FALSE(window->Replays().Verified(kBeginner));
     EXPECT_FALSE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(window->Controls().highScoreRows[kBeginner])
+                     ->text(QAccessible::Name)
+                     .contains(QStringLiteral("確認済み")));
     EXPECT_EQ(window->Records().Entries[kBeginner].Name, u"Ace");
 }
 

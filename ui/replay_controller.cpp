@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "flight/demo_landings.h"
+#include "ui/high_score_row.h"
 #include "ui/play_area.h"
 
 namespace vesk {
@@ -53,17 +54,6 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     banner_->move(4, 4);
     banner_->hide();
 
-    for (int level = 0; level < kLevelCount; ++level) {
-        QLabel* score = controls.holderScores[static_cast<std::size_t>(level)];
-        auto* mark = new QLabel(QStringLiteral("✓"), score->parentWidget());
-        mark->setObjectName(QStringLiteral("verifiedMark%1").arg(level));
-        mark->setToolTip(QStringLiteral("リプレイで確認済み"));
-        mark->setAccessibleName(QStringLiteral("リプレイで確認済み"));
-        mark->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
-        mark->setGeometry(score->geometry().right() + 3, score->geometry().top(), 16, score->geometry().height());
-        mark->hide();
-        marks_[static_cast<std::size_t>(level)] = mark;
-    }
     UpdateActions();
 }
 
@@ -174,9 +164,13 @@ void ReplayController::Finish() {
     player_.ResetFlight();
 }
 
+const QWidget* ReplayController::VerifiedMark(int level) const {
+    return controls_.highScoreRows[static_cast<std::size_t>(level)]->VerifiedMark();
+}
+
 void ReplayController::ShowVerified() {
     for (int level = 0; level < kLevelCount; ++level) {
-        marks_[static_cast<std::size_t>(level)]->setVisible(book_.Verified(level));
+        controls_.highScoreRows[static_cast<std::size_t>(level)]->SetVerified(book_.Verified(level));
     }
 }
 

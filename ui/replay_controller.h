@@ -5,8 +5,8 @@
 // the flight itself, and nothing of the player's flight is touched. Its
 // landings go to no records: a replay never offers or writes one.
 //
-// Also shows which records their stored flight proves (the RecordFlightBook
-// keeps them). The window ends a replay before any command of the player's
+// Also marks the records their stored flight proves (the RecordFlightBook
+// keeps them) in their high-score rows. The window ends a replay before any command of the player's
 // (engine, START, level) and on Escape; another replay ends it too.
 #pragma once
 
@@ -76,7 +76,7 @@ public:
     QAction* DemoAction() const { return demoAction_; }
     QAction* RecordAction(int level) const { return recordActions_[static_cast<std::size_t>(level)]; }
     const QLabel* Banner() const { return banner_; }
-    const QLabel* VerifiedMark(int level) const { return marks_[static_cast<std::size_t>(level)]; }
+    const QWidget* VerifiedMark(int level) const;
 
 private:
     void Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind, const QString& banner);
@@ -106,7 +106,6 @@ private:
     QAction* demoAction_ = nullptr;
     std::array<QAction*, kLevelCount> recordActions_{};
     QLabel* banner_ = nullptr;
-    std::array<QLabel*, kLevelCount> marks_{};
 };
 
 }  // namespace vesk
