@@ -33,6 +33,7 @@
 #include "window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
+#include "ui/help_box.h"
 #include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
@@ -286,13 +287,20 @@ TEST_F(PlayControlsTest, KeysReachTheCommandsOfTheirControls) {
     Tap(*window, Qt::Key_P);
     EXPECT_FALSE(window->IsPaused());
 
-    // F1 opens the about box; while it is open the window's keys do nothing
-    // and the box keeps its own (Enter closes it).
-    bool sawAbout = false;
+    // F1 opens the help page; while it is open the window's keys do nothing
+    // and the page keeps its own (Enter closes it). The about box stays
+    // under 情報.
+    bool sawHelp = false;
     QTimer::singleShot(0, [&] {
-        auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(about, nullptr);
-        sawAbout = true;
+        auto* help = qobject_cast<HelpBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(help, nullptr);
+        sawHelp = true;
+        EXPECT_EQ(help->windowTitle(), QStringLiteral("遊び方"));
+        const QString text = help->findChild<QLabel*>(QStringLiteral("helpText"))->text();
+        EXPECT_TRUE(text.contains(QStringLiteral("得点 = 100 − 5 × 着陸速度</b> (小数点以下は切り捨て)")));
+        for (const char* key : {"Space", "Enter", "Esc", "F1", "Ctrl+Q"}) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
+        }
         const float top = window->LanderTop();
         Tap(*window, Qt::Key_P);
         Tap(*window, Qt::Key_1);
@@ -304,12 +312,20 @@ TEST_F(PlayControlsTest, KeysReachTheCommandsOfTheirControls) {
         EXPECT_EQ(window->Flight().State().CurrentLevel, kIntermediate);
         EXPECT_EQ(window->Flight().State().EngineOn, 0);
         EXPECT_EQ(window->LanderTop(), top);
-        QTest::keyClick(about, Qt::Key_Return);
+        QTest::keyClick(help, Qt::Key_Return);
     });
     Tap(*window, Qt::Key_F1);
-    EXPECT_TRUE(sawAbout);
+    EXPECT_TRUE(sawHelp);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(window->Flight().State().Started, 1);
+    bool sawAbout = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+        sawAbout = about != nullptr;
+        if (about != nullptr) QTest::keyClick(about, Qt::Key_Return);
+    });
+    window->InfoAction()->trigger();
+    EXPECT_TRUE(sawAbout);
 
     // Ctrl+Q asks, as the close box does; No keeps the game.
     auto plain = Start<MainWindow>();

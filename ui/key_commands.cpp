@@ -168,8 +168,9 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
         controls.levels[level]->setToolTip(QStringLiteral("キー %1").arg(level + 1));
     }
 
-    keys.Bind(Qt::Key_F1, [w] { w->AboutCommand(); });
-    window.InfoAction()->setToolTip(QStringLiteral("情報: F1"));
+    // F1 is help, as on most desktops; the about box stays under 情報.
+    keys.Bind(Qt::Key_F1, [w] { w->HelpCommand(); });
+    window.InfoAction()->setToolTip(QStringLiteral("情報 (遊び方は F1)"));
 
     keys.Bind(Qt::Key_P, [w] { w->PauseCommand(); });
     controls.playArea->setToolTip(QStringLiteral("P で一時停止・再開"));

@@ -15,6 +15,7 @@
 #include "ui/about_box.h"
 #include "ui/art.h"
 #include "ui/gauge_panel.h"
+#include "ui/help_box.h"
 #include "ui/high_score_row.h"
 #include "ui/key_commands.h"
 #include "ui/new_record_dialog.h"
@@ -184,6 +185,12 @@ void MainWindow::EndReplayCommand() { replay_->EndReplay(); }
 void MainWindow::AboutCommand() {
     FlightPause pause(*this);
     AboutBox box(this);
+    box.exec();
+}
+
+void MainWindow::HelpCommand() {
+    FlightPause pause(*this);
+    HelpBox box(this);
     box.exec();
 }
 

@@ -49,12 +49,13 @@ public:
 
     // The player's commands. Each is what its control runs and what its key
     // runs (ui/key_commands.cpp): a key never takes another way in. The
-    // flight commands end a replay first.
+    // flight commands end a replay first. Help has a key (F1) and no control.
     void StartCommand();
     void EngineCommand(EngineButton button);  // nothing while paused
     void LevelCommand(int level);
     void EndReplayCommand();
     void AboutCommand();
+    void HelpCommand();
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
     void QuitCommand();   // asks, as the close box does
