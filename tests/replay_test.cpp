@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include "flight/demo_landings.h"
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
+#include "ui/flight_log_dialog.h"
 #include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/new_record_dialog.h"
@@ -73,11 +76,17 @@ QString RecordFlightsPath() {
            QStringLiteral("/TAV-VESK-record-flights.txt");
 }
 
+QString FlightLogPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/TAV-VESK-flight-log.txt");
+}
+
 class ReplayTest : public testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         QFile::remove(RecordFlightsPath());
+        QFile::remove(FlightLogPath());
     }
 
     // A key pressed in the window, made active again after its boxes closed.
@@ -513,6 +522,105 @@ TEST_F(ReplayTest, RecordFlightsFileIsRewrittenOnlyByARunThatSetARecord) {
     EXPECT_EQ(at406.byLevel[kAdvanced], Schedule("2 on@30 off@90"));
     EXPECT_EQ(ParseRecordFlights(rewritten, 500).byLevel[kIntermediate], Schedule("--height 500 1 on@40 off@150"))
         << rewritten;
+}
+
+// Every touchdown of the player's goes into the flight log, in a file of its
+// own beside the record flights and never through the records' store; the
+// last one shows how it ended in the replay menu and the window's
+// description; the log lists the flights newest first and replays any.
+TEST_F(ReplayTest, EveryFlightGoesIntoTheFlightLogAndReplaysFromThere) {
+    {
+        auto window = Start();
+        const MainWindowControls& c = window->Controls();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        EXPECT_EQ(window->Replays().LastFlightAction()->text(), QStringLiteral("最後の飛行 (2点)\tR"));
+        EXPECT_EQ(window->accessibleDescription(), QStringLiteral("最後の飛行: 初級 着陸成功 着陸速度 19 得点 2"));
+
+        modals.Then(PressOk(QStringLiteral("着陸失敗です")));
+        Click(c.levels[kIntermediate]);
+        Click(c.start);
+        TickToTouchdown(*window);
+        EXPECT_EQ(window->Replays().LastFlightAction()->text(), QStringLiteral("最後の飛行 (着陸失敗)\tR"));
+        EXPECT_EQ(window->accessibleDescription(), QStringLiteral("最後の飛行: 中級 着陸失敗 着陸速度 計測不能"));
+    }
+    QFile file(FlightLogPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    file.close();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d ");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + time + QStringLiteral("landing 19 2 --height 406 0 on@55 off@195$"))
+                    .match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + time + QStringLiteral("crash unmeasurable - --height 406 1$"))
+                    .match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_TRUE(store.writtenKeys.empty()) << "nothing of the log goes through the records' store";
+
+    auto window = Start();
+    ASSERT_EQ(window->Replays().Log().Flights().size(), 2u) << "read back at the next start";
+    auto cell = [](QTableWidget* table, int row, int column) { return table->item(row, column)->text(); };
+    ModalScript modals;
+    modals.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<FlightLogDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("flights"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(QStringList({cell(table, 0, 1), cell(table, 0, 2), cell(table, 0, 3), cell(table, 0, 4)}),
+                  QStringList({QStringLiteral("中級"), QStringLiteral("着陸失敗"), QStringLiteral("計測不能"),
+                               QStringLiteral("-")}));
+        EXPECT_EQ(QStringList({cell(table, 1, 1), cell(table, 1, 2), cell(table, 1, 3), cell(table, 1, 4)}),
+                  QStringList({QStringLiteral("初級"), QStringLiteral("着陸成功"), QStringLiteral("19"),
+                               QStringLiteral("2")}));
+        auto* replay = qobject_cast<QPushButton*>(table->cellWidget(1, 5));
+        ASSERT_NE(replay, nullptr);
+        EXPECT_EQ(replay->text(), QStringLiteral("リプレイ"));
+        Click(replay);
+    });
+    window->Replays().FlightLogAction()->trigger();
+    ASSERT_EQ(window->Replays().Kind(), ReplayKind::LoggedFlight);
+    EXPECT_EQ(window->Flight().State().CurrentLevel, kBeginner);
+    modals.Then(PressOk(QStringLiteral("着陸成功です")));
+    TickToTouchdown(*window);
+    EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, 2);
+    EXPECT_EQ(window->Replays().Log().Flights().size(), 2u) << "a replay is not logged";
+
+    // While the player's own flight flies the log shows, and replays nothing.
+    Click(window->Controls().start);
+    modals.Then([&](QWidget* modal) {
+        auto* table = modal->findChild<QTableWidget*>(QStringLiteral("flights"));
+        ASSERT_NE(table, nullptr);
+        EXPECT_FALSE(table->cellWidget(0, 5)->isEnabled());
+        EXPECT_FALSE(window->FlightTimer()->isActive()) << "the flight holds still under the log";
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    window->Replays().FlightLogAction()->trigger();
+    EXPECT_TRUE(window->FlightTimer()->isActive());
+    EXPECT_FALSE(window->Replays().Replaying());
+}
+
+// A flight log that is not one the game wrote is no log at all: no message,
+// an empty list, and the next touchdown starts it afresh.
+TEST_F(ReplayTest, ADamagedFlightLogCountsAsMissing) {
+    for (const QByteArray& damaged : {QByteArray("2026-12-14T06:30:12 landing 19 2 --height 406 0 on@55 off@195\n"
+                                                 "2026-12-14T06:31 crash 56 - --height 406 1\n"),
+                                      QByteArray("\xff\xfe\x00garbage", 10), QByteArray(300 * 1024, '#')}) {
+        {
+            QFile file(FlightLogPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+        }
+        ModalScript modals;  // a box at start would be unexpected
+        auto window = Start();
+        EXPECT_TRUE(window->Replays().Log().Flights().empty());
+        modals.Then(PressOk(QStringLiteral("着陸失敗です")));
+        Click(window->Controls().start);
+        TickToTouchdown(*window);
+        QFile file(FlightLogPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count('\n'), 2) << "a header and the new flight";
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "ui/about_box.h"
 #include "ui/art.h"
+#include "ui/flight_log_dialog.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
@@ -21,6 +22,7 @@
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
 #include "platform/program_files.h"
+#include "platform/qt_flight_log_file.h"
 #include "platform/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
 #include "platform/sound_switch.h"
@@ -117,7 +119,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
     const MainWindowControls& controls = face_->Controls();
     replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
-                                                 std::make_unique<QtRecordFlightsFile>());
+                                                 std::make_unique<QtRecordFlightsFile>(),
+                                                 std::make_unique<QtFlightLogFile>());
+    connect(replay_->FlightLogAction(), &QAction::triggered, this, &MainWindow::FlightLogCommand);
     connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
     connect(controls.engine[0], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::On); });
     connect(controls.engine[1], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::Off); });
@@ -155,7 +159,7 @@ void MainWindow::FlightTimerTick() {
     const int recordsBefore = newRecord_.RecordsSet();
     if (flight_->FlightTick() != TickOutcome::TouchedDown) return;
     if (std::optional<RecordedFlight> flown = recorder_.TakeFinished()) {
-        replay_->PlayerLanded(std::move(*flown), newRecord_.RecordsSet() != recordsBefore);
+        replay_->PlayerLanded(std::move(*flown), flight_->LastTouchdown(), newRecord_.RecordsSet() != recordsBefore);
     }
 }
 
@@ -192,6 +196,18 @@ void MainWindow::HelpCommand() {
     FlightPause pause(*this);
     HelpBox box(this);
     box.exec();
+}
+
+void MainWindow::FlightLogCommand() {
+    std::optional<std::size_t> chosen;
+    {
+        FlightPause pause(*this);
+        FlightLogDialog dialog(replay_->Log().Flights(), flight_->State().Started == 0,
+                               static_cast<int>(PlayAreaHeight()), this);
+        dialog.exec();
+        chosen = dialog.Chosen();
+    }
+    if (chosen) replay_->ReplayLoggedFlight(*chosen);
 }
 
 void MainWindow::PauseCommand() {

@@ -56,6 +56,7 @@ public:
     void EndReplayCommand();
     void AboutCommand();
     void HelpCommand();
+    void FlightLogCommand();  // the flight log, and a replay chosen there
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
     void QuitCommand();   // asks, as the close box does

@@ -1,6 +1,7 @@
 #include "ui/replay_controller.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -10,6 +11,7 @@
 #include <QTimer>
 
 #include "flight/demo_landings.h"
+#include "ui/flight_log_dialog.h"
 #include "ui/high_score_row.h"
 #include "ui/play_area.h"
 
@@ -27,18 +29,22 @@ const std::array<QString, kLevelCount> kLevelNames = {QStringLiteral("初級"), 
 ReplayController::ReplayController(QMainWindow& window, const MainWindowControls& controls,
                                    FlightController::Platform platform, std::u16string programDirectory,
                                    FlightController& player, const HighScoreTable& table,
-                                   std::unique_ptr<RecordFlightsFile> file)
-    : controls_(controls),
+                                   std::unique_ptr<RecordFlightsFile> file, std::unique_ptr<FlightLogFile> logFile)
+    : window_(window),
+      controls_(controls),
       platform_{platform.view, platform.messages, platform.sound, noRecords_},
       programDirectory_(std::move(programDirectory)),
       player_(player),
       table_(table),
-      book_(std::move(file), static_cast<int>(controls.playArea->height())) {
+      book_(std::move(file), static_cast<int>(controls.playArea->height())),
+      log_(std::move(logFile)) {
     menu_ = window.menuBar()->addMenu(QStringLiteral("リプレイ"));
     menu_->setObjectName(QStringLiteral("replayMenu"));
     menu_->setAccessibleName(QStringLiteral("リプレイ"));
     // R and Esc come through the window's keys; the tab only shows R here.
     lastAction_ = menu_->addAction(QStringLiteral("最後の飛行\tR"), this, &ReplayController::ReplayLastFlight);
+    // The window opens it, holding the flight still meanwhile.
+    logAction_ = menu_->addAction(QStringLiteral("飛行ログ…"));
     menu_->addSeparator();
     for (int level = 0; level < kLevelCount; ++level) {
         recordActions_[static_cast<std::size_t>(level)] =
@@ -63,17 +69,30 @@ ReplayController::~ReplayController() = default;
 
 void ReplayController::LoadAndVerifyRecords() {
     book_.Load(table_);
+    log_.Load();
     ShowVerified();
     UpdateActions();
 }
 
 bool ReplayController::SaveRecordFlights() { return book_.Save(); }
 
-void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
+void ReplayController::PlayerLanded(RecordedFlight flight, const TouchdownReport& outcome, bool newRecord) {
     if (newRecord) {
         book_.RecordSet(flight.schedule, table_);
         ShowVerified();
     }
+    // A log that cannot be written costs only its own entry; no message.
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    log_.Add({now.toStdString(), outcome, flight.schedule});
+
+    // The score beside the item, where nothing moves for it.
+    lastAction_->setText(QStringLiteral("最後の飛行 (%1)\tR")
+                             .arg(outcome.Crash ? OutcomeText(outcome) : QStringLiteral("%1点").arg(outcome.Score)));
+    QString told = QStringLiteral("最後の飛行: %1 %2 着陸速度 %3")
+                       .arg(LevelName(flight.schedule.level), OutcomeText(outcome), SpeedText(outcome));
+    if (!outcome.Crash) told += QStringLiteral(" 得点 %1").arg(outcome.Score);
+    window_.setAccessibleDescription(told);
+
     last_ = std::move(flight);
     UpdateActions();
 }
@@ -88,6 +107,15 @@ void ReplayController::ReplayRecordFlight(int level) {
     if (!schedule) return;
     Start(*schedule, player_.State().GoodTickCount, ReplayKind::RecordFlight,
           QStringLiteral("▶ 記録飛行 ") + kLevelNames[static_cast<std::size_t>(level)]);
+}
+
+void ReplayController::ReplayLoggedFlight(std::size_t index) {
+    if (index >= log_.Flights().size()) return;
+    const LoggedFlight& flight = log_.Flights()[index];
+    if (flight.schedule.height != static_cast<int>(controls_.playArea->height())) return;
+    const QString when = QString::fromStdString(flight.when).replace(u'T', u' ').left(16);
+    Start(flight.schedule, player_.State().GoodTickCount, ReplayKind::LoggedFlight,
+          QStringLiteral("▶ 飛行ログ ") + when);
 }
 
 void ReplayController::ShowDemo() {

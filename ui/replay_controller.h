@@ -1,12 +1,15 @@
-// Replays in the window: the last flight, each level's record flight and the
-// demo's best landing. Each replay flies on a FlightController of its own,
+// Replays in the window: the last flight, each level's record flight, any
+// flight of the flight log and the demo's best landing. Each replay flies on a FlightController of its own,
 // drawn on the window's face, fed by the autopilot from the window's timer,
 // so the lander, gauges, status box, voice and closing message are those of
 // the flight itself, and nothing of the player's flight is touched. Its
 // landings go to no records: a replay never offers or writes one.
 //
 // Also marks the records their stored flight proves (the RecordFlightBook
-// keeps them) in their high-score rows. The window ends a replay before any command of the player's
+// keeps them) in their high-score rows, keeps the flight log, and tells how
+// the last flight ended: in the menu's last-flight item and in the window's
+// accessible description, since the success box gives the speed rounded
+// down and a landing's score was seen only when it was a record. The window ends a replay before any command of the player's
 // (engine, START, level) and on Escape; another replay ends it too.
 #pragma once
 
@@ -21,6 +24,7 @@
 #include "flight/landing_records.h"
 #include "flight/schedule_pilot.h"
 #include "flight/schedule_recorder.h"
+#include "records/flight_log.h"
 #include "records/high_score_table.h"
 #include "records/record_flight_book.h"
 #include "records/record_flights.h"
@@ -33,7 +37,7 @@ class QMenu;
 
 namespace vesk {
 
-enum class ReplayKind { LastFlight, RecordFlight, Demo };
+enum class ReplayKind { LastFlight, RecordFlight, LoggedFlight, Demo };
 
 class ReplayController : public QObject {
 public:
@@ -41,21 +45,24 @@ public:
     // through (its records are ignored); `player` is the player's flight.
     ReplayController(QMainWindow& window, const MainWindowControls& controls, FlightController::Platform platform,
                      std::u16string programDirectory, FlightController& player, const HighScoreTable& table,
-                     std::unique_ptr<RecordFlightsFile> file);
+                     std::unique_ptr<RecordFlightsFile> file, std::unique_ptr<FlightLogFile> logFile);
     ~ReplayController() override;
 
     // After a successful start-up: reads the record flights and flies each
-    // headless; a record whose flight lands on its score is marked.
+    // headless; a record whose flight lands on its score is marked. Reads
+    // the flight log.
     void LoadAndVerifyRecords();
     // At a confirmed exit, beside the records. False when not written.
     bool SaveRecordFlights();
 
-    // The player's flight has touched down; newRecord when it set its
-    // level's record.
-    void PlayerLanded(RecordedFlight flight, bool newRecord);
+    // The player's flight has touched down as `outcome` says; newRecord
+    // when it set its level's record. The flight goes into the flight log.
+    void PlayerLanded(RecordedFlight flight, const TouchdownReport& outcome, bool newRecord);
 
     void ReplayLastFlight();
     void ReplayRecordFlight(int level);
+    // The flight log's flight `index` (oldest first).
+    void ReplayLoggedFlight(std::size_t index);
     void ShowDemo();
     // Ends a running replay and readies the player's flight; nothing otherwise.
     void EndReplay();
@@ -70,10 +77,12 @@ public:
         return last_ ? std::optional(last_->schedule) : std::nullopt;
     }
     const RecordFlights& Records() const { return book_.Flights(); }
+    const FlightLog& Log() const { return log_; }
     bool Verified(int level) const { return book_.Verified(level); }
     QMenu* Menu() const { return menu_; }
     QAction* LastFlightAction() const { return lastAction_; }
     QAction* DemoAction() const { return demoAction_; }
+    QAction* FlightLogAction() const { return logAction_; }
     QAction* RecordAction(int level) const { return recordActions_[static_cast<std::size_t>(level)]; }
     const QLabel* Banner() const { return banner_; }
     const QWidget* VerifiedMark(int level) const;
@@ -85,6 +94,7 @@ private:
     void ShowVerified();
     void UpdateActions();
 
+    QMainWindow& window_;
     const MainWindowControls& controls_;
     NoRecords noRecords_;
     FlightController::Platform platform_;
@@ -93,6 +103,7 @@ private:
     const HighScoreTable& table_;
     RecordFlightBook book_;
     std::optional<RecordedFlight> last_;
+    FlightLog log_;
 
     // The replay flying now, or the last one flown.
     std::unique_ptr<FlightController> replay_;
@@ -104,6 +115,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* lastAction_ = nullptr;
     QAction* demoAction_ = nullptr;
+    QAction* logAction_ = nullptr;
     std::array<QAction*, kLevelCount> recordActions_{};
     QLabel* banner_ = nullptr;
 };
