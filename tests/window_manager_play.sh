@@ -13,6 +13,9 @@
 #                      X server's repeat belong together
 #   arrow-in-flight    a click on 初級, Enter, and ↓ during the flight: the
 #                      level and the fuel stay (the fuel gauge stays full)
+#   second-start       the game minimised, a second start exits 0 without a
+#                      word, and the window manager reports the game's window
+#                      shown and active again
 # The game runs from a scratch directory with its own config and runtime
 # directories. Exits 77 (skipped) when a tool is missing.
 set -u
@@ -117,8 +120,28 @@ case $case_name in
         [ "$(fuel_top)" = "#0000ff" ] || fail "an arrow key changed the level: the fuel gauge shows $(fuel_top)"
         echo "the arrow keys left the level and the fuel as they were"
         ;;
+    second-start)
+        start_game
+        x iconify "$window"
+        for _ in $(seq 50); do
+            [ "$(x state "$window")" = "hidden inactive" ] && break
+            sleep 0.1
+        done
+        [ "$(x state "$window")" = "hidden inactive" ] || fail "the window was not minimised: $(x state "$window")"
+        (cd "$work" && exec timeout 20 "$game") >"$work/second.log" 2>&1
+        status=$?
+        [ $status -eq 0 ] || fail "the second start exited $status: $(cat "$work/second.log")"
+        [ -s "$work/second.log" ] && fail "the second start said: $(cat "$work/second.log")"
+        for _ in $(seq 50); do
+            [ "$(x state "$window")" = "shown active" ] && break
+            sleep 0.1
+        done
+        [ "$(x state "$window")" = "shown active" ] || fail "the game's window stayed $(x state "$window")"
+        [ "$(x windows VESK | wc -l)" = 1 ] || fail "a second window showed"
+        echo "the second start exited 0 in silence and the game's window is back, shown and active"
+        ;;
     *)
-        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight" >&2
+        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start" >&2
         exit 2
         ;;
 esac

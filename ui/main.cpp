@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/lock_file_instance_guard.h"
+#include "ui/instance_activation.h"
 #include "ui/menu_bar_style.h"
 #include "ui/main_window.h"
 #include "platform/qt_settings_store.h"
@@ -71,10 +72,14 @@ int main(int argc, char** argv) {
     vesk::DeferredSoundPlayer sound(vesk::SoundModulePath(QApplication::applicationDirPath()));
     vesk::MainWindow window({instance, store, sound});
     switch (window.StartUp()) {
-        case vesk::StartUpOutcome::AnotherInstance: return EXIT_SUCCESS;
+        case vesk::StartUpOutcome::AnotherInstance:
+            // Silent as ever, but the game the player started again shows.
+            vesk::AskToShow(vesk::ActivationSocketPath());
+            return EXIT_SUCCESS;
         case vesk::StartUpOutcome::RefusedTable: return EXIT_FAILURE;
         case vesk::StartUpOutcome::Run: break;
     }
     window.show();
+    vesk::ActivationServer activation(&window, vesk::ActivationSocketPath());
     return QApplication::exec();
 }
