@@ -1,4 +1,4 @@
-// Start-up and exit: the only times the store is touched.
+// Start-up, exit, and the save of a record the moment it is accepted.
 #pragma once
 
 #include "flight/flight_controller.h"
@@ -34,5 +34,11 @@ StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightCo
 // player chooses to leave without saving. When the save had to keep an
 // unreadable records file aside, the player is told its new name.
 ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table);
+
+// Right after a new record is accepted: renews the check value and saves the
+// same way, without asking, so a crash or a kill cannot lose the record. A
+// failed save says nothing (the exit saves again and reports); an unreadable
+// records file kept aside is told of, as at the exit.
+bool SaveAcceptedRecord(SessionPlatform platform, HighScoreTable& table);
 
 }  // namespace vesk

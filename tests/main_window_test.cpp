@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -34,6 +36,8 @@
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
 #include "platform/qt_settings_store.h"
+#include "records/check_value.h"
+#include "records/high_score_storage.h"
 #include "ui/status_box.h"
 
 namespace vesk {
@@ -257,15 +261,20 @@ TEST_F(MainWindowTest, RecordLandingThroughTheDialogSurvivesAConfirmedExit) {
     EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(score));
     EXPECT_EQ(c.holderNames[kIntermediate]->text(), QStringLiteral("******"));
 
-    // A confirmed exit writes all seven keys; the next start shows them.
+    // The accepted record is written at once, all seven keys, and again by a
+    // confirmed exit; the next start shows them.
+    const std::vector<std::u16string> seven = {u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"};
+    EXPECT_EQ(store.writtenKeys, seven);
+    EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
+    EXPECT_EQ(store.Game(u"HSL"), QString::number(score).toStdU16String());
+    store.writtenKeys.clear();
     {
         ModalScript exit;
         exit.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::Yes));
         EXPECT_TRUE(window->close());
     }
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(store.writtenKeys,
-              (std::vector<std::u16string>{u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"}));
+    EXPECT_EQ(store.writtenKeys, seven);
     EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
     window.reset();
 
@@ -442,6 +451,82 @@ TEST_F(MainWindowTest, ANameCutBeforeAnEmojiSurvivesTheSettingsFile) {
     ASSERT_TRUE(next.waitForFinished(20000));
     EXPECT_EQ(next.readAllStandardOutput().toStdString(),
               QStringLiteral("start: run %1:abcdef 0:****** 0:******\n").arg(score).toStdString());
+}
+
+// A record is on disk the moment it is accepted: the game killed right after
+// (SIGKILL: no exit, no destructor) leaves a records file that holds it and
+// passes its check at the next start, and a record flight that verifies it.
+TEST_F(MainWindowTest, ARecordSurvivesAKillRightAfterItIsAccepted) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    auto run = [&](const char* program, const QStringList& arguments, QProcess& process) {
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromLatin1(program), arguments);
+    };
+
+    QProcess game;
+    run(VESK_WINDOW_PROBE, {QStringLiteral("land"), QStringLiteral("Kill")}, game);
+    ASSERT_TRUE(game.waitForReadyRead(30000)) << game.readAllStandardError().toStdString();
+    EXPECT_EQ(game.readLine().trimmed(), QByteArray("accepted 2"));
+    game.kill();
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
+
+    QProcess next;
+    run(VESK_RECORDS_PROBE, {QStringLiteral("start")}, next);
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.readAllStandardOutput().toStdString(), "start: run 2:Kill 0:****** 0:******\n");
+    QProcess verify;
+    run(VESK_WINDOW_PROBE, {QStringLiteral("start")}, verify);
+    ASSERT_TRUE(verify.waitForFinished(20000));
+    EXPECT_EQ(verify.readAllStandardOutput().toStdString(), "run 2:Kill 0:****** 0:****** verified 1 0 0\n");
+}
+
+// The desktop session ends (the session manager's commit request): the
+// records are saved with no question and no box, whatever is going on, a
+// name being typed included.
+TEST_F(MainWindowTest, TheEndOfTheSessionSavesWithoutAsking) {
+    auto window = Start();
+    auto stored = [&] {
+        HighScoreTable table;
+        EXPECT_TRUE(LoadHighScores(store, table));
+        EXPECT_EQ(table.CheckValue, ComputeCheckValue(table)) << "the next start would refuse it";
+        return table;
+    };
+    {
+        ModalScript script;
+        script.Then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); })
+            .Then([&](QWidget* modal) {
+                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                QTest::keyClicks(name, QStringLiteral(" Ab"));
+                store.writtenKeys.clear();
+                window->SaveForSessionEnd();
+                EXPECT_EQ(store.writtenKeys.size(), 7u);
+                EXPECT_EQ(stored().Entries[kBeginner].Name, u"Ab") << "the name as typed so far";
+                EXPECT_GT(stored().Entries[kBeginner].Score, 0);
+                EXPECT_EQ(QApplication::activeModalWidget(), modal) << "nothing else opened";
+                QTest::keyClicks(name, QStringLiteral("c"));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        LandSoftly(*window);
+    }
+    EXPECT_EQ(stored().Entries[kBeginner].Name, u"Abc");
+
+    // In the middle of a flight: saved, and the flight flies on.
+    ModalScript none;  // any box would be unexpected
+    Click(window->Controls().start);
+    window->FlightTimerTick();
+    store.writtenKeys.clear();
+    window->SaveForSessionEnd();
+    EXPECT_EQ(store.writtenKeys.size(), 7u);
+    EXPECT_EQ(stored().Entries[kBeginner].Name, u"Abc");
+    EXPECT_TRUE(window->FlightTimer()->isActive());
 }
 
 }  // namespace

@@ -395,6 +395,7 @@ TEST_F(PlayControlsTest, AHeldKeyIsOnePressAndOneReleaseHoweverItRepeats) {
 TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
     for (const auto& style : kRepeatStyles) {
         SCOPED_TRACE(style.name);
+        store.values.clear();  // each landing a record
         auto window = Start<MainWindow>();
         ServerKeys keys;
         auto repeats = [&](QWidget* box) {

@@ -193,6 +193,12 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     const HighScoreTable before = window->Records();
     const TouchdownReport original = window->Flight().LastTouchdown();
     ReplayController& replays = window->Replays();
+    // The record is written the moment it is accepted; from here on
+    // nothing more, until the exit.
+    ASSERT_EQ(store.Game(u"HSLN"), u"Ace");
+    const std::size_t written = store.writtenKeys.size();
+    const QByteArray recordFlights = RecordFlightsText();
+    ASSERT_FALSE(recordFlights.isEmpty());
 
     // R replays it: the same landing message, no dialog even against a
     // table that it would beat.
@@ -215,8 +221,8 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0) << "a replay never sets a record";
     EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(before.Entries[kBeginner].Score));
     table = before;
-    EXPECT_TRUE(store.writtenKeys.empty());
-    EXPECT_FALSE(QFile::exists(RecordFlightsPath()));
+    EXPECT_EQ(store.writtenKeys.size(), written);
+    EXPECT_EQ(RecordFlightsText(), recordFlights);
 
     // Escape ends a replay; so does a player's click, which then acts on a
     // readied flight; a replay never cuts short a flight the player flies.
@@ -254,7 +260,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
         EXPECT_FALSE(window->close());
     }
     EXPECT_TRUE(replays.Replaying());
-    EXPECT_TRUE(store.writtenKeys.empty());
+    EXPECT_EQ(store.writtenKeys.size(), written);
     {
         ModalScript modals;
         modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
@@ -555,7 +561,9 @@ TEST_F(ReplayTest, EveryFlightGoesIntoTheFlightLogAndReplaysFromThere) {
                     .match(lines[1]).hasMatch()) << lines[1].toStdString();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + time + QStringLiteral("crash unmeasurable - --height 406 1$"))
                     .match(lines[2]).hasMatch()) << lines[2].toStdString();
-    EXPECT_TRUE(store.writtenKeys.empty()) << "nothing of the log goes through the records' store";
+    EXPECT_EQ(store.writtenKeys,
+              (std::vector<std::u16string>{u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"}))
+        << "the new record's seven keys, and nothing of the log";
 
     auto window = Start();
     ASSERT_EQ(window->Replays().Log().Flights().size(), 2u) << "read back at the next start";

@@ -4,14 +4,18 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSessionManager>
 #include <QTimer>
 
+#include "records/check_value.h"
+#include "records/high_score_storage.h"
 #include "ui/about_box.h"
 #include "ui/art.h"
 #include "ui/flight_log_dialog.h"
@@ -130,6 +134,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
     keys_ = new KeyCommands(this);
     BindMainWindowKeys(*keys_, *this);
+
+    // No question at a logout: the session manager must not be held up.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveForSessionEnd(); });
 }
 
 MainWindow::~MainWindow() {
@@ -158,8 +165,15 @@ void MainWindow::FlightTimerTick() {
     }
     const int recordsBefore = newRecord_.RecordsSet();
     if (flight_->FlightTick() != TickOutcome::TouchedDown) return;
+    const bool newRecord = newRecord_.RecordsSet() != recordsBefore;
     if (std::optional<RecordedFlight> flown = recorder_.TakeFinished()) {
-        replay_->PlayerLanded(std::move(*flown), flight_->LastTouchdown(), newRecord_.RecordsSet() != recordsBefore);
+        replay_->PlayerLanded(std::move(*flown), flight_->LastTouchdown(), newRecord);
+    }
+    if (newRecord) {
+        // Kept the moment it is accepted, as well as at the exit: a crash, a
+        // kill or a power cut from here on loses nothing.
+        SaveAcceptedRecord(Session(), table_);
+        replay_->SaveRecordFlights();
     }
 }
 
@@ -218,6 +232,18 @@ void MainWindow::PauseCommand() {
 void MainWindow::SoundCommand() { soundAction_->toggle(); }
 
 void MainWindow::QuitCommand() { close(); }
+
+void MainWindow::SaveForSessionEnd() {
+    HighScoreTable table = table_;
+    if (nameDialog_) {
+        // The landing's level: the flight is being judged.
+        table.Entries[static_cast<std::size_t>(flight_->State().CurrentLevel)].Name =
+            TrimBlanks(nameDialog_->Name().toStdU16String());
+    }
+    table.CheckValue = ComputeCheckValue(table);
+    SaveHighScores(store_, table);
+    replay_->SaveRecordFlights();
+}
 
 bool MainWindow::SoundOn() const { return sound_->IsOn(); }
 
@@ -286,6 +312,7 @@ MessageAnswer MainWindow::ShowMessage(const std::u16string& text, MessageIcon ic
 std::u16string MainWindow::AskRecordName(const std::u16string& congratulation, const std::u16string& scoreText) {
     FlightPause pause(*this);
     NewRecordDialog dialog(QString::fromStdU16String(congratulation), QString::fromStdU16String(scoreText), this);
+    nameDialog_ = &dialog;
     dialog.exec();  // however it closed, the name typed is the answer
     return dialog.Name().toStdU16String();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "flight/flight_controller.h"
@@ -27,6 +28,7 @@ namespace vesk {
 
 class ReplayController;
 class KeyCommands;
+class NewRecordDialog;
 class SoundSwitch;
 
 class MainWindow : public QMainWindow, public FlightView, public MessageBoxes, public RecordNamePrompt {
@@ -60,6 +62,12 @@ public:
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
     void QuitCommand();   // asks, as the close box does
+
+    // The desktop session is ending (the session manager's commit request):
+    // saves the records and the record flights without asking, so the
+    // logout is neither asked nor held up. A name being typed in the
+    // new-record dialog is saved as typed so far.
+    void SaveForSessionEnd();
 
     bool IsPaused() const { return paused_; }
     bool SoundOn() const;
@@ -132,6 +140,7 @@ private:
     bool paused_ = false;  // by the player, until P
     std::unique_ptr<SoundSwitch> sound_;
     KeyCommands* keys_;
+    QPointer<NewRecordDialog> nameDialog_;  // while it is open
     HighScoreTable table_;
     NewRecordStep newRecord_;
     ScheduleRecorder recorder_;

@@ -52,7 +52,7 @@ public:
     // headless; a record whose flight lands on its score is marked. Reads
     // the flight log.
     void LoadAndVerifyRecords();
-    // At a confirmed exit, beside the records. False when not written.
+    // Beside the records, whenever they are saved. False when not written.
     bool SaveRecordFlights();
 
     // The player's flight has touched down as `outcome` says; newRecord
