@@ -139,4 +139,14 @@ ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table) {
     return leave == MessageAnswer::Yes ? ExitDecision::Close : ExitDecision::Stay;
 }
 
+bool SaveAcceptedRecord(SessionPlatform platform, HighScoreTable& table) {
+    table.CheckValue = ComputeCheckValue(table);
+    if (!SaveHighScores(platform.store, table)) return false;
+    const std::u16string aside = platform.store.KeptAside();
+    if (!aside.empty()) {
+        platform.messages.ShowMessage(KeptAsideText(aside), MessageIcon::Information, MessageButtons::Ok);
+    }
+    return true;
+}
+
 }  // namespace vesk

@@ -1,4 +1,4 @@
-// Start-up and exit: the only times the store is touched.
+// Start-up, exit, and the save of a record the moment it is accepted.
 #pragma once
 
 #include "flight/flight_controller.h"
@@ -40,5 +40,11 @@ StartUpOutcome StartUp(SessionPlatform platform, HighScoreTable& table, FlightCo
 // flights are written only after the records were: a flight stored for a
 // record that was not would take the ✓ and the replay from the one kept.
 ExitDecision ConfirmExit(SessionPlatform platform, HighScoreTable& table);
+
+// Right after a new record is accepted: renews the check value and saves the
+// same way, without asking, so a crash or a kill cannot lose the record. A
+// failed save says nothing (the exit saves again and reports); an unreadable
+// records file kept aside is told of, as at the exit.
+bool SaveAcceptedRecord(SessionPlatform platform, HighScoreTable& table);
 
 }  // namespace vesk

@@ -1,7 +1,7 @@
 // A run's record flights for the play area it is played on: read and
 // verified at start-up, a flight written in when it sets its level's record,
-// and the file rewritten at the exit only when the run set one, keeping the
-// flights stored for other heights.
+// and the file rewritten (when a record is set, and at the exit) only when
+// the run set one, keeping the flights stored for other heights.
 #pragma once
 
 #include <array>

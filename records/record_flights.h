@@ -1,6 +1,6 @@
 // The flight behind each level's record, kept per user apart from the seven
 // record entries (whose format, check value and save rule stay as they are),
-// and saved at the same moment as they are, at a confirmed exit. At start-up
+// and saved at the same moments as they are. At start-up
 // each stored flight is flown again headless: one that lands with exactly the
 // level's recorded score proves the record. This never refuses anything; the
 // check value alone decides that.

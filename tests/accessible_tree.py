@@ -1,7 +1,8 @@
 # What a screen reader finds in the game's window, read through the real
-# AT-SPI bus: prints the tree, checks names, roles, gauge values and the
-# status text at start, presses START through the bus, and checks again a
-# few ticks into the flight. Exits 1 on any failed check.
+# AT-SPI bus: prints the tree, checks names (a verified record's row reads
+# its ✓), roles, gauge values and the status text at start, presses START
+# through the bus, and checks again a few ticks into the flight. Exits 1 on
+# any failed check.
 import sys
 import time
 
@@ -83,9 +84,10 @@ for name in ("残りエネルギー", "スピード", "月面モニター"):
 status = by(nodes, "status bar", "月面基地からのメッセージ")
 check(status.queryText().getText(0, -1) == "", "the status box is empty at start")
 by(nodes, "animation", "飛行画面")
-for level in ("初級", "中級", "上級"):
-    row = by(nodes, "label", f"{level} Name ****** Score 0")
-    check(row is not None and row.childCount == 0, f"the {level} row is read as one line")
+rows = ("初級 Name Ace Score 82 リプレイで確認済み", "中級 Name ****** Score 0", "上級 Name ****** Score 0")
+for line in rows:
+    row = by(nodes, "label", line)
+    check(row is not None and row.childCount == 0, f"the row {line!r} is read as one line, its ✓ too")
 start = by(nodes, "push button", "START")
 for name in ("ON", "OFF"):
     by(nodes, "push button", name)

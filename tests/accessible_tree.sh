@@ -17,6 +17,11 @@ if [ "${1:-}" != --inside ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     mkdir -m 700 "$work/config" "$work/runtime" "$work/home"
+    # A beginner's record of 82 (with its check value) and the flight that
+    # set it, which the game verifies at start: the row carries the ✓.
+    printf '[VESK]\nHSFlag=8388695\nHSH=0\nHSHN=******\nHSL=82\nHSLN=Ace\nHSM=0\nHSMN=******\n' \
+        >"$work/config/TAV.ini"
+    printf '# VESK record flights\n--height 406 0 on@55\n' >"$work/config/TAV-VESK-record-flights.txt"
     # A choice the player made in an earlier run, when the test gives one.
     if [ -n "${PREFERENCES:-}" ]; then
         mkdir -m 700 "$work/config/vesk"

@@ -168,5 +168,37 @@ TEST(StartUpAndExit, ARecordsFileThatCannotBeReadIsToldOfAndKeptAside) {
     EXPECT_EQ(rig.messages.shown.size(), 6u);
 }
 
+// A new record is saved the moment it is accepted, as the exit saves it: a
+// check value the next start accepts, a failure that says nothing (the exit
+// will try again and tell), and an unreadable file kept aside told of once.
+TEST(SaveAcceptedRecord, SavesAsTheExitDoesAndTellsOfAFileKeptAsideOnce) {
+    SessionRig rig;
+    rig.store.unreadable = {StoreTrouble::NotText, u"/home/p/.config/TAV.ini"};
+    rig.store.keptAside = u"/home/p/.config/TAV.ini.unreadable-20261213-220000";
+    ASSERT_EQ(rig.Start(), StartUpOutcome::Run);
+    rig.messages.shown.clear();
+    rig.table.Entries[kIntermediate].Name = u"Bea";
+    rig.table.Entries[kIntermediate].Score = 88;
+
+    rig.store.commitFails = true;
+    EXPECT_FALSE(SaveAcceptedRecord(rig.platform, rig.table));
+    EXPECT_TRUE(rig.messages.shown.empty());
+
+    rig.store.commitFails = false;
+    EXPECT_TRUE(SaveAcceptedRecord(rig.platform, rig.table));
+    ASSERT_EQ(rig.messages.shown.size(), 1u);
+    EXPECT_EQ(rig.messages.shown[0].text, u"読み込めなかった記録のファイルは、次の名前で残しました。\r\n"
+                                          u"/home/p/.config/TAV.ini.unreadable-20261213-220000");
+
+    SessionRig next;
+    next.store.values = rig.store.values;
+    ASSERT_EQ(next.Start(), StartUpOutcome::Run);
+    EXPECT_EQ(next.table.Entries[kIntermediate].Score, 88);
+    EXPECT_EQ(next.table.Entries[kIntermediate].Name, u"Bea");
+
+    EXPECT_EQ(ConfirmExit(rig.platform, rig.table), ExitDecision::Close);
+    EXPECT_EQ(rig.messages.shown.size(), 2u) << "the exit asks, and tells nothing more";
+}
+
 }  // namespace
 }  // namespace vesk

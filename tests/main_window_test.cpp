@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -28,6 +30,8 @@
 
 #include "core_fakes.h"
 #include "modal_script.h"
+#include "records/check_value.h"
+#include "records/high_score_storage.h"
 #include "window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
@@ -258,15 +262,20 @@ TEST_F(MainWindowTest, RecordLandingThroughTheDialogSurvivesAConfirmedExit) {
     EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(score));
     EXPECT_EQ(c.holderNames[kIntermediate]->text(), QStringLiteral("******"));
 
-    // A confirmed exit writes all seven keys; the next start shows them.
+    // The accepted record is written at once, all seven keys, and again by a
+    // confirmed exit; the next start shows them.
+    const std::vector<std::u16string> seven = {u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"};
+    EXPECT_EQ(store.writtenKeys, seven);
+    EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
+    EXPECT_EQ(store.Game(u"HSL"), QString::number(score).toStdU16String());
+    store.writtenKeys.clear();
     {
         ModalScript exit;
         exit.Then(Expect(QStringLiteral("ザンテオゲームを終了します。"), QMessageBox::Information, QMessageBox::Yes));
         EXPECT_TRUE(window->close());
     }
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(store.writtenKeys,
-              (std::vector<std::u16string>{u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"}));
+    EXPECT_EQ(store.writtenKeys, seven);
     EXPECT_EQ(store.Game(u"HSLN"), u"Ace");
     window.reset();
 
@@ -424,6 +433,128 @@ TEST_F(MainWindowTest, ANameFromTheBoxSurvivesTheSettingsFile) {
         EXPECT_EQ(next.readAllStandardOutput().toStdString(),
                   "start: run " + std::to_string(score) + ":" + c.next + " 0:****** 0:******\n");
     }
+}
+
+// At the limit the box cuts between characters a player sees as one, never
+// inside an emoji sequence or between a letter and its combining marks.
+// `before` is in the box already, then `committed` comes at once (from an
+// input method or an emoji picker).
+TEST_F(MainWindowTest, NameBoxCutsBetweenWholeCharacters) {
+    auto window = Start();
+    const struct {
+        const char* what;
+        QString before;
+        QString committed;
+        QString expected;
+    } cases[] = {
+        {"joined sequence astride the limit", QString(), QStringLiteral("🚀🌕👩‍🚀x"), QStringLiteral("🚀🌕")},
+        {"joined sequence that fits", QStringLiteral("a"), QStringLiteral("👩‍🚀"), QStringLiteral("a👩‍🚀")},
+        {"flag astride the limit", QStringLiteral("abcd"), QStringLiteral("🇯🇵"), QStringLiteral("abcd")},
+        {"skin tone astride the limit", QStringLiteral("abcd"), QStringLiteral("👍🏽"), QStringLiteral("abcd")},
+        {"keycap astride the limit", QStringLiteral("abcde"), QStringLiteral("1\uFE0F\u20E3"), QStringLiteral("abcde")},
+        {"letter and mark astride the limit", QStringLiteral("abcdef"), QStringLiteral("e\u0301"),
+         QStringLiteral("abcdef")},
+        {"letter and mark that fit", QStringLiteral("abcde"), QStringLiteral("e\u0301"),
+         QStringLiteral("abcdee\u0301")},
+        {"mark on the last letter", QStringLiteral("abcdef"), QStringLiteral("\u0301x"), QStringLiteral("abcdef\u0301")},
+        {"kana with a combining sound mark", QStringLiteral("ぼくのなま"), QStringLiteral("か\u3099"),
+         QStringLiteral("ぼくのなまか\u3099")},
+        {"kana and mark astride the limit", QStringLiteral("ぼくのなまえ"), QStringLiteral("か\u3099"),
+         QStringLiteral("ぼくのなまえ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModalScript script;
+        script.Then([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            ASSERT_NE(name, nullptr);
+            for (const QString& text : {c.before, c.committed}) {
+                QInputMethodEvent commit;
+                commit.setCommitString(text);
+                QApplication::sendEvent(name, &commit);
+            }
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const QString got = QString::fromStdU16String(window->AskRecordName(u"初級クラスの記録更新です。", u"90"));
+        EXPECT_EQ(got, c.expected) << got.toStdString();
+        EXPECT_LE(got.size(), 7);
+    }
+}
+
+// A record is on disk the moment it is accepted: the game killed right after
+// (SIGKILL: no exit, no destructor) leaves a records file that holds it and
+// passes its check at the next start, and a record flight that verifies it.
+TEST_F(MainWindowTest, ARecordSurvivesAKillRightAfterItIsAccepted) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("run")));
+    QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    auto run = [&](const char* program, const QStringList& arguments, QProcess& process) {
+        process.setProcessEnvironment(environment);
+        process.start(QString::fromLatin1(program), arguments);
+    };
+
+    QProcess game;
+    run(VESK_SESSION_PROBE, {QStringLiteral("land"), QStringLiteral("Kill")}, game);
+    ASSERT_TRUE(game.waitForReadyRead(30000)) << game.readAllStandardError().toStdString();
+    EXPECT_EQ(game.readLine().trimmed(), QByteArray("accepted 2"));
+    game.kill();
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::CrashExit);
+
+    QProcess next;
+    run(VESK_RECORDS_PROBE, {QStringLiteral("start")}, next);
+    ASSERT_TRUE(next.waitForFinished(20000));
+    EXPECT_EQ(next.readAllStandardOutput().toStdString(), "start: run 2:Kill 0:****** 0:******\n");
+    QProcess verify;
+    run(VESK_SESSION_PROBE, {QStringLiteral("start")}, verify);
+    ASSERT_TRUE(verify.waitForFinished(20000));
+    EXPECT_EQ(verify.readAllStandardOutput().toStdString(), "run 2:Kill 0:****** 0:****** verified 1 0 0\n");
+}
+
+// The desktop session ends (the session manager's commit request): the
+// records are saved with no question and no box, whatever is going on, a
+// name being typed included.
+TEST_F(MainWindowTest, TheEndOfTheSessionSavesWithoutAsking) {
+    auto window = Start();
+    auto stored = [&] {
+        HighScoreTable table;
+        EXPECT_TRUE(LoadHighScores(store, table));
+        EXPECT_EQ(table.CheckValue, ComputeCheckValue(table)) << "the next start would refuse it";
+        return table;
+    };
+    {
+        ModalScript script;
+        script.Then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click(); })
+            .Then([&](QWidget* modal) {
+                auto* name = modal->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                QTest::keyClicks(name, QStringLiteral(" Ab"));
+                store.writtenKeys.clear();
+                window->SaveForSessionEnd();
+                EXPECT_EQ(store.writtenKeys.size(), 7u);
+                EXPECT_EQ(stored().Entries[kBeginner].Name, u"Ab") << "the name as typed so far";
+                EXPECT_GT(stored().Entries[kBeginner].Score, 0);
+                EXPECT_EQ(QApplication::activeModalWidget(), modal) << "nothing else opened";
+                QTest::keyClicks(name, QStringLiteral("c"));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+        LandSoftly(*window);
+    }
+    EXPECT_EQ(stored().Entries[kBeginner].Name, u"Abc");
+
+    // In the middle of a flight: saved, and the flight flies on.
+    ModalScript none;  // any box would be unexpected
+    Click(window->Controls().start);
+    window->FlightTimerTick();
+    store.writtenKeys.clear();
+    window->SaveForSessionEnd();
+    EXPECT_EQ(store.writtenKeys.size(), 7u);
+    EXPECT_EQ(stored().Entries[kBeginner].Name, u"Abc");
+    EXPECT_TRUE(window->FlightTimer()->isActive());
 }
 
 }  // namespace

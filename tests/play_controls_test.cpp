@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -28,12 +29,15 @@
 #include <vector>
 
 #include "core_fakes.h"
+#include "modal_script.h"
 #include "window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/gauge_panel.h"
+#include "ui/help_box.h"
 #include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
+#include "ui/replay_controller.h"
 #include "platform/sound_switch.h"
 #include "ui/status_box.h"
 
@@ -43,6 +47,7 @@ namespace {
 using testing::FakeInstance;
 using testing::FakeSound;
 using testing::FakeStore;
+using testing::ModalScript;
 
 // The game's window with a player who answers every box at once, so whole
 // flights run without waiting on anyone.
@@ -70,6 +75,47 @@ void Tap(MainWindow& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::
 void Repeat(MainWindow& window, Qt::Key key) {
     Key(window, false, key, true);
     Key(window, true, key, true);
+}
+
+// A key as an X server sends it: with its scan code and the server's time in
+// milliseconds, to whichever window has the keyboard.
+struct ServerKeys {
+    quint64 time = 1000;
+
+    void Send(QWidget& window, bool press, Qt::Key key, bool repeat = false) {
+        const quint32 scanCode = key == Qt::Key_Space ? 65 : key == Qt::Key_Return ? 36 : 38;
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ")
+                             : key == Qt::Key_Return ? QStringLiteral("\r")
+                                                     : QString(QChar(key)).toLower();
+        QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, scanCode, 0, 0, text,
+                        repeat);
+        event.setTimestamp(time);
+        QApplication::sendEvent(window.windowHandle(), &event);
+    }
+    void Press(QWidget& window, Qt::Key key) { time += 40, Send(window, true, key); }
+    void Release(QWidget& window, Qt::Key key) { time += 40, Send(window, false, key); }
+};
+
+// The ways a held key's repeats reach the program.
+enum class RepeatStyle {
+    FlaggedPairs,    // a release and a press, both flagged as repeats
+    UnflaggedPairs,  // the same, of one moment, unflagged: Qt missed the pair
+    BarePresses,     // presses alone, unflagged
+};
+
+const struct {
+    const char* name;
+    RepeatStyle style;
+} kRepeatStyles[] = {
+    {"flagged pairs", RepeatStyle::FlaggedPairs},
+    {"unflagged pairs of one moment", RepeatStyle::UnflaggedPairs},
+    {"bare presses", RepeatStyle::BarePresses},
+};
+
+void RepeatKey(ServerKeys& keys, QWidget& window, Qt::Key key, RepeatStyle style) {
+    keys.time += 40;
+    if (style != RepeatStyle::BarePresses) keys.Send(window, false, key, style == RepeatStyle::FlaggedPairs);
+    keys.Send(window, true, key, style == RepeatStyle::FlaggedPairs);
 }
 
 // The platform confirms a window state a moment later; let it.
@@ -241,13 +287,20 @@ TEST_F(PlayControlsTest, KeysReachTheCommandsOfTheirControls) {
     Tap(*window, Qt::Key_P);
     EXPECT_FALSE(window->IsPaused());
 
-    // F1 opens the about box; while it is open the window's keys do nothing
-    // and the box keeps its own (Enter closes it).
-    bool sawAbout = false;
+    // F1 opens the help page; while it is open the window's keys do nothing
+    // and the page keeps its own (Enter closes it). The about box stays
+    // under 情報.
+    bool sawHelp = false;
     QTimer::singleShot(0, [&] {
-        auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(about, nullptr);
-        sawAbout = true;
+        auto* help = qobject_cast<HelpBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(help, nullptr);
+        sawHelp = true;
+        EXPECT_EQ(help->windowTitle(), QStringLiteral("遊び方"));
+        const QString text = help->findChild<QLabel*>(QStringLiteral("helpText"))->text();
+        EXPECT_TRUE(text.contains(QStringLiteral("得点 = 100 − 5 × 着陸速度</b> (小数点以下は切り捨て)")));
+        for (const char* key : {"Space", "Enter", "Esc", "F1", "Ctrl+Q"}) {
+            EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << key;
+        }
         const float top = window->LanderTop();
         Tap(*window, Qt::Key_P);
         Tap(*window, Qt::Key_1);
@@ -259,12 +312,20 @@ TEST_F(PlayControlsTest, KeysReachTheCommandsOfTheirControls) {
         EXPECT_EQ(window->Flight().State().CurrentLevel, kIntermediate);
         EXPECT_EQ(window->Flight().State().EngineOn, 0);
         EXPECT_EQ(window->LanderTop(), top);
-        QTest::keyClick(about, Qt::Key_Return);
+        QTest::keyClick(help, Qt::Key_Return);
     });
     Tap(*window, Qt::Key_F1);
-    EXPECT_TRUE(sawAbout);
+    EXPECT_TRUE(sawHelp);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(window->Flight().State().Started, 1);
+    bool sawAbout = false;
+    QTimer::singleShot(0, [&] {
+        auto* about = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
+        sawAbout = about != nullptr;
+        if (about != nullptr) QTest::keyClick(about, Qt::Key_Return);
+    });
+    window->InfoAction()->trigger();
+    EXPECT_TRUE(sawAbout);
 
     // Ctrl+Q asks, as the close box does; No keeps the game.
     auto plain = Start<MainWindow>();
@@ -301,6 +362,147 @@ TEST_F(PlayControlsTest, AKeyHeldThroughATouchdownDoesNotReachTheNextFlight) {
     EXPECT_FALSE(window->Controls().playArea->IsVisible(Sprite::Flame));
     window->FlightTimerTick();
     EXPECT_EQ(window->Flight().State().Acceleration, 2.0f);
+}
+
+// However the platform reports a held key's repeats, the flight is the one
+// flight-trace flies for one press and one release.
+TEST_F(PlayControlsTest, AHeldKeyIsOnePressAndOneReleaseHoweverItRepeats) {
+    const std::string expected = FlightTrace({QStringLiteral("0"), QStringLiteral("on@55"), QStringLiteral("off@195")});
+    for (const auto& style : kRepeatStyles) {
+        SCOPED_TRACE(style.name);
+        auto window = Start();
+        ServerKeys keys;
+        std::string actual = "tick,top,speed,over_range,fuel,fuel_gauge,monitor,speed_gauge,status,sound\n";
+        Tap(*window, Qt::Key_Return);
+        for (long tick = 1; tick < 3000; ++tick) {
+            if (tick == 55) keys.Press(*window, Qt::Key_Space);
+            if (tick > 55 && tick < 195) RepeatKey(keys, *window, Qt::Key_Space, style.style);
+            if (tick == 195) keys.Release(*window, Qt::Key_Space);
+            const std::size_t played = sound.played.size();
+            window->FlightTimerTick();
+            if (window->Flight().State().Started == 0) {
+                actual += Outcome(*window, tick) + '\n';
+                break;
+            }
+            actual += Row(*window, tick, sound.played.size() != played) + '\n';
+        }
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+// A key already down when a box opens never acts on it, by its repeats or by
+// its release, through one box and the next; a fresh press in the box does.
+TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
+    for (const auto& style : kRepeatStyles) {
+        SCOPED_TRACE(style.name);
+        store.values.clear();  // each landing a record
+        auto window = Start<MainWindow>();
+        ServerKeys keys;
+        auto repeats = [&](QWidget* box) {
+            for (int i = 0; i < 25; ++i) RepeatKey(keys, *box, Qt::Key_Space, style.style);
+            QTest::qWait(30);  // past any release waiting for its press
+        };
+        QString typed = QStringLiteral("unset");
+        bool boxStayed = false;
+        {
+            // Space held from tick 55 through the touchdown: a landing, its
+            // box, then the new-record dialog.
+            ModalScript script;
+            script
+                .Then([&](QWidget* box) {
+                    repeats(box);
+                    boxStayed = box->isVisible();
+                    Click(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok));
+                })
+                .Then([&](QWidget* dialog) {
+                    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("Text1"));
+                    repeats(dialog);
+                    keys.Release(*dialog, Qt::Key_Space);
+                    QTest::qWait(30);
+                    typed = name->text();
+                    // Pressed afresh, the same key types.
+                    keys.Press(*dialog, Qt::Key_A);
+                    keys.Release(*dialog, Qt::Key_A);
+                    keys.Press(*dialog, Qt::Key_Space);
+                    keys.Release(*dialog, Qt::Key_Space);
+                    QTest::keyClicks(name, QStringLiteral("B"));
+                    QTest::keyClick(name, Qt::Key_Return);
+                });
+            Tap(*window, Qt::Key_Return);
+            testing::TickToTouchdown(*window, [&](long tick) {
+                if (tick == 55) keys.Press(*window, Qt::Key_Space);
+                if (tick > 55) RepeatKey(keys, *window, Qt::Key_Space, style.style);
+            });
+        }
+        EXPECT_TRUE(boxStayed) << "the landing's box closed by itself";
+        EXPECT_EQ(typed, QString()) << "the held Space typed into the name box";
+        EXPECT_EQ(window->Controls().holderNames[kBeginner]->text(), QStringLiteral("a B"));
+
+        // Enter held from START through a crash: its box stays until a
+        // fresh press of Enter.
+        bool crashBoxStayed = false;
+        bool closedByEnter = false;
+        {
+            ModalScript script;
+            script.Then([&](QWidget* box) {
+                for (int i = 0; i < 25; ++i) RepeatKey(keys, *box, Qt::Key_Return, style.style);
+                keys.Release(*box, Qt::Key_Return);
+                QTest::qWait(30);
+                crashBoxStayed = box->isVisible();
+                keys.Press(*box, Qt::Key_Return);
+                keys.Release(*box, Qt::Key_Return);
+                closedByEnter = !box->isVisible();
+            });
+            keys.Press(*window, Qt::Key_Return);
+            ASSERT_EQ(window->Flight().State().Started, 1);
+            testing::TickToTouchdown(*window);
+        }
+        EXPECT_TRUE(crashBoxStayed) << "the crash box closed by itself";
+        EXPECT_TRUE(closedByEnter);
+    }
+}
+
+// With the focus left on the level options by a click, the arrow keys never
+// change the level of a flight that flies, a replay's included; between
+// flights they move the choice as ever.
+TEST_F(PlayControlsTest, ArrowKeysNeverChangeTheLevelDuringAFlight) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    const Qt::Key arrows[] = {Qt::Key_Down, Qt::Key_Right, Qt::Key_Left};
+    for (int level = 0; level < kLevelCount; ++level) {
+        SCOPED_TRACE(level);
+        Click(c.levels[level]);
+        ASSERT_EQ(QApplication::focusWidget(), c.levels[level]);
+        Tap(*window, Qt::Key_Return);
+        for (int tick = 1; tick <= 10; ++tick) window->FlightTimerTick();
+        const FlightState before = window->Flight().State();
+        for (Qt::Key arrow : arrows) {
+            Tap(*window, arrow);
+            Tap(*window, arrow, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), c.levels[level]);
+        EXPECT_TRUE(c.levels[level]->isChecked());
+        EXPECT_EQ(window->Flight().State().CurrentLevel, level);
+        EXPECT_EQ(window->Flight().State().Started, 1);
+        EXPECT_EQ(window->Flight().State().Fuel, before.Fuel);
+        EXPECT_EQ(window->Flight().State().BaseTop, before.BaseTop);
+    }
+
+    // A replay flies: the arrows leave it be.
+    testing::TickToTouchdown(*window);
+    Click(c.levels[kIntermediate]);
+    Tap(*window, Qt::Key_R);
+    ASSERT_TRUE(window->Replays().Replaying());
+    Tap(*window, Qt::Key_Down);
+    EXPECT_TRUE(window->Replays().Replaying());
+    Tap(*window, Qt::Key_Escape);
+
+    // No flight: ↓ picks the next level.
+    ASSERT_EQ(window->Flight().State().Started, 0);
+    c.levels[kIntermediate]->setFocus();
+    Tap(*window, Qt::Key_Down);
+    EXPECT_TRUE(c.levels[kAdvanced]->isChecked());
+    EXPECT_EQ(window->Flight().State().CurrentLevel, kAdvanced);
 }
 
 // Keys mashed in any order, with repeats, against the same commands given

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,8 @@
 #include "flight/demo_landings.h"
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
+#include "ui/flight_log_dialog.h"
+#include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
@@ -71,11 +76,17 @@ QString RecordFlightsPath() {
            QStringLiteral("/TAV-VESK-record-flights.txt");
 }
 
+QString FlightLogPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/TAV-VESK-flight-log.txt");
+}
+
 class ReplayTest : public testing::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         QFile::remove(RecordFlightsPath());
+        QFile::remove(FlightLogPath());
     }
 
     // A key pressed in the window, made active again after its boxes closed.
@@ -193,6 +204,12 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     const HighScoreTable before = window->Records();
     const TouchdownReport original = window->Flight().LastTouchdown();
     ReplayController& replays = window->Replays();
+    // The record is written the moment it is accepted; from here on
+    // nothing more, until the exit.
+    ASSERT_EQ(store.Game(u"HSLN"), u"Ace");
+    const std::size_t written = store.writtenKeys.size();
+    const QByteArray recordFlights = RecordFlightsText();
+    ASSERT_FALSE(recordFlights.isEmpty());
 
     // R replays it: the same landing message, no dialog even against a
     // table that it would beat.
@@ -215,8 +232,8 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0) << "a replay never sets a record";
     EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(before.Entries[kBeginner].Score));
     table = before;
-    EXPECT_TRUE(store.writtenKeys.empty());
-    EXPECT_FALSE(QFile::exists(RecordFlightsPath()));
+    EXPECT_EQ(store.writtenKeys.size(), written);
+    EXPECT_EQ(RecordFlightsText(), recordFlights);
 
     // Escape ends a replay; so does a player's click, which then acts on a
     // readied flight; a replay never cuts short a flight the player flies.
@@ -254,7 +271,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
         EXPECT_FALSE(window->close());
     }
     EXPECT_TRUE(replays.Replaying());
-    EXPECT_TRUE(store.writtenKeys.empty());
+    EXPECT_EQ(store.writtenKeys.size(), written);
     {
         ModalScript modals;
         modals.Then(PressOk(QStringLiteral("ザンテオゲームを終了します。")));
@@ -275,9 +292,27 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     {
         auto window = Start();
         EXPECT_TRUE(window->Replays().Verified(kBeginner));
-        EXPECT_TRUE(window->Replays().VerifiedMark(kBeginner)->isVisible());
-        EXPECT_EQ(window->Replays().VerifiedMark(kBeginner)->toolTip(), QStringLiteral("リプレイで確認済み"));
+        const QWidget* mark = window->Replays().VerifiedMark(kBeginner);
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->toolTip(), QStringLiteral("リプレイで確認済み"));
         EXPECT_FALSE(window->Replays().VerifiedMark(kIntermediate)->isVisible());
+        // Legible: inside the score box, clear of the block's frame line, as
+        // tall as the digits; and read out with the row.
+        const QLabel* score = window->Controls().holderScores[kBeginner];
+        EXPECT_EQ(mark->parentWidget(), score->parentWidget());
+        EXPECT_TRUE(score->geometry().contains(mark->geometry()))
+            << mark->geometry().x() << ',' << mark->geometry().width() << " in " << score->geometry().x() << ','
+            << score->geometry().width();
+        EXPECT_GE(mark->height(), score->fontMetrics().ascent() * 3 / 4);
+        const int widestScoreRight =
+            score->geometry().center().x() + score->fontMetrics().horizontalAdvance(QStringLiteral("100")) / 2;
+        EXPECT_GT(mark->geometry().left(), widestScoreRight) << "clear of a centred three-digit score";
+        auto row = [&](int level) {
+            return QAccessible::queryAccessibleInterface(window->Controls().highScoreRows[level])->text(QAccessible::Name);
+        };
+        EXPECT_EQ(row(kBeginner), QStringLiteral("初級 Name Ace Score %1 リプレイで確認済み")
+                                      .arg(window->Records().Entries[kBeginner].Score));
+        EXPECT_EQ(row(kIntermediate), QStringLiteral("中級 Name ****** Score 0"));
         EXPECT_TRUE(window->Replays().RecordAction(kBeginner)->isEnabled());
         EXPECT_FALSE(window->Replays().RecordAction(kIntermediate)->isEnabled());
 
@@ -299,6 +334,9 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     auto window = Start();
     EXPECT_FALSE(window->Replays().Verified(kBeginner));
     EXPECT_FALSE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(window->Controls().highScoreRows[kBeginner])
+                     ->text(QAccessible::Name)
+                     .contains(QStringLiteral("確認済み")));
     EXPECT_EQ(window->Records().Entries[kBeginner].Name, u"Ace");
 }
 
@@ -514,6 +552,107 @@ TEST_F(ReplayTest, RecordFlightsFileIsRewrittenOnlyByARunThatSetARecord) {
     EXPECT_EQ(at406.byLevel[kAdvanced], Schedule("2 on@30 off@90"));
     EXPECT_EQ(ParseRecordFlights(rewritten, 500).byLevel[kIntermediate], Schedule("--height 500 1 on@40 off@150"))
         << rewritten;
+}
+
+// Every touchdown of the player's goes into the flight log, in a file of its
+// own beside the record flights and never through the records' store; the
+// last one shows how it ended in the replay menu and the window's
+// description; the log lists the flights newest first and replays any.
+TEST_F(ReplayTest, EveryFlightGoesIntoTheFlightLogAndReplaysFromThere) {
+    {
+        auto window = Start();
+        const MainWindowControls& c = window->Controls();
+        ModalScript modals;
+        modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Ace")));
+        FlyByClicks(*window);
+        EXPECT_EQ(window->Replays().LastFlightAction()->text(), QStringLiteral("最後の飛行 (2点)\tR"));
+        EXPECT_EQ(window->accessibleDescription(), QStringLiteral("最後の飛行: 初級 着陸成功 着陸速度 19 得点 2"));
+
+        modals.Then(PressOk(QStringLiteral("着陸失敗です")));
+        Click(c.levels[kIntermediate]);
+        Click(c.start);
+        TickToTouchdown(*window);
+        EXPECT_EQ(window->Replays().LastFlightAction()->text(), QStringLiteral("最後の飛行 (着陸失敗)\tR"));
+        EXPECT_EQ(window->accessibleDescription(), QStringLiteral("最後の飛行: 中級 着陸失敗 着陸速度 計測不能"));
+    }
+    QFile file(FlightLogPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    file.close();
+    ASSERT_EQ(lines.size(), 3) << lines.join(u'|').toStdString();
+    const QString time = QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d ");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + time + QStringLiteral("landing 19 2 --height 406 0 on@55 off@195$"))
+                    .match(lines[1]).hasMatch()) << lines[1].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^") + time + QStringLiteral("crash unmeasurable - --height 406 1$"))
+                    .match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(store.writtenKeys,
+              (std::vector<std::u16string>{u"HSL", u"HSM", u"HSH", u"HSFlag", u"HSLN", u"HSMN", u"HSHN"}))
+        << "the new record's seven keys, and nothing of the log";
+
+    auto window = Start();
+    ASSERT_EQ(window->Replays().Log().Flights().size(), 2u) << "read back at the next start";
+    auto cell = [](QTableWidget* table, int row, int column) { return table->item(row, column)->text(); };
+    ModalScript modals;
+    modals.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<FlightLogDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("flights"));
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->rowCount(), 2);
+        EXPECT_EQ(QStringList({cell(table, 0, 1), cell(table, 0, 2), cell(table, 0, 3), cell(table, 0, 4)}),
+                  QStringList({QStringLiteral("中級"), QStringLiteral("着陸失敗"), QStringLiteral("計測不能"),
+                               QStringLiteral("-")}));
+        EXPECT_EQ(QStringList({cell(table, 1, 1), cell(table, 1, 2), cell(table, 1, 3), cell(table, 1, 4)}),
+                  QStringList({QStringLiteral("初級"), QStringLiteral("着陸成功"), QStringLiteral("19"),
+                               QStringLiteral("2")}));
+        auto* replay = qobject_cast<QPushButton*>(table->cellWidget(1, 5));
+        ASSERT_NE(replay, nullptr);
+        EXPECT_EQ(replay->text(), QStringLiteral("リプレイ"));
+        Click(replay);
+    });
+    window->Replays().FlightLogAction()->trigger();
+    ASSERT_EQ(window->Replays().Kind(), ReplayKind::LoggedFlight);
+    EXPECT_EQ(window->Flight().State().CurrentLevel, kBeginner);
+    modals.Then(PressOk(QStringLiteral("着陸成功です")));
+    TickToTouchdown(*window);
+    EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, 2);
+    EXPECT_EQ(window->Replays().Log().Flights().size(), 2u) << "a replay is not logged";
+
+    // While the player's own flight flies the log shows, and replays nothing.
+    Click(window->Controls().start);
+    modals.Then([&](QWidget* modal) {
+        auto* table = modal->findChild<QTableWidget*>(QStringLiteral("flights"));
+        ASSERT_NE(table, nullptr);
+        EXPECT_FALSE(table->cellWidget(0, 5)->isEnabled());
+        EXPECT_FALSE(window->FlightTimer()->isActive()) << "the flight holds still under the log";
+        qobject_cast<QDialog*>(modal)->reject();
+    });
+    window->Replays().FlightLogAction()->trigger();
+    EXPECT_TRUE(window->FlightTimer()->isActive());
+    EXPECT_FALSE(window->Replays().Replaying());
+}
+
+// A flight log that is not one the game wrote is no log at all: no message,
+// an empty list, and the next touchdown starts it afresh.
+TEST_F(ReplayTest, ADamagedFlightLogCountsAsMissing) {
+    for (const QByteArray& damaged : {QByteArray("2026-12-14T06:30:12 landing 19 2 --height 406 0 on@55 off@195\n"
+                                                 "2026-12-14T06:31 crash 56 - --height 406 1\n"),
+                                      QByteArray("\xff\xfe\x00garbage", 10), QByteArray(300 * 1024, '#')}) {
+        {
+            QFile file(FlightLogPath());
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(damaged);
+        }
+        ModalScript modals;  // a box at start would be unexpected
+        auto window = Start();
+        EXPECT_TRUE(window->Replays().Log().Flights().empty());
+        modals.Then(PressOk(QStringLiteral("着陸失敗です")));
+        Click(window->Controls().start);
+        TickToTouchdown(*window);
+        QFile file(FlightLogPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().count('\n'), 2) << "a header and the new flight";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Works a game window on an X server the way a player does, through XTEST
-and the window manager's close request, for tests under Xvfb (no window
-manager there, so no pointer grabs or decorations get in the way).
+and the window manager's close request, for tests under Xvfb, with or
+without a window manager (whose frames hold the game's windows).
 
   x11_control.py windows NAME            viewable top-level windows so named,
                                          one "ID X Y WIDTH HEIGHT" a line,
@@ -10,7 +10,12 @@ manager there, so no pointer grabs or decorations get in the way).
                                          show (default 30 s), then as windows
   x11_control.py click ID X Y            left click at X,Y inside window ID
   x11_control.py key KEYSYM              press and release a key (e.g. Return)
+  x11_control.py down KEYSYM             press a key and keep it down
+  x11_control.py up KEYSYM               let it go
   x11_control.py close ID                ask window ID to close, as a close box does
+  x11_control.py iconify ID              ask the window manager to minimise window ID
+  x11_control.py state ID                "shown" or "hidden", then "active" or
+                                         "inactive", as the window manager says
   x11_control.py pixel ID X Y            the colour at X,Y in window ID, as #rrggbb
 
 Needs only libX11 and libXtst, which Xvfb and the X utilities bring along.
@@ -68,6 +73,10 @@ x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 x11.XKeysymToKeycode.restype = ctypes.c_ubyte
 x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, Window, Atom, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+                                   Atom, ctypes.POINTER(Atom), ctypes.POINTER(ctypes.c_int),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_void_p)]
 x11.XGetImage.restype = ctypes.c_void_p
 x11.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
                           ctypes.c_ulong, ctypes.c_int]
@@ -81,39 +90,70 @@ IS_VIEWABLE = 2
 ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
 CLIENT_MESSAGE = 33
+ANY_PROPERTY_TYPE = 0
+ICONIC_STATE = 3
+SUBSTRUCTURE_NOTIFY_AND_REDIRECT = (1 << 19) | (1 << 20)
+
+
+# A window can go away between listing it and asking about it; such an
+# error only means it is gone, so none ends the program.
+XErrorHandler = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+ignore_errors = XErrorHandler(lambda display, error: 0)
 
 
 def open_display():
+    x11.XSetErrorHandler(ignore_errors)
     display = x11.XOpenDisplay(None)
     if not display:
         sys.exit("x11_control: cannot open the display")
     return display
 
 
-def windows(display, name):
-    root = x11.XDefaultRootWindow(display)
+def children_of(display, window):
     root_return, parent = Window(), Window()
     children = ctypes.POINTER(Window)()
     count = ctypes.c_uint()
-    found = []
-    if not x11.XQueryTree(display, root, ctypes.byref(root_return), ctypes.byref(parent),
+    if not x11.XQueryTree(display, window, ctypes.byref(root_return), ctypes.byref(parent),
                           ctypes.byref(children), ctypes.byref(count)):
-        return found
-    for i in range(count.value):
-        window = children[i]
-        attributes = XWindowAttributes()
-        if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
-            continue
-        if attributes.map_state != IS_VIEWABLE:
-            continue
-        title = ctypes.c_void_p()
-        if x11.XFetchName(display, window, ctypes.byref(title)) and title.value:
-            window_name = ctypes.string_at(title.value).decode("latin-1")
-            x11.XFree(title)
-            if window_name == name:
-                found.append((window, attributes.x, attributes.y, attributes.width, attributes.height))
+        return []
+    found = [children[i] for i in range(count.value)]
     if children:
         x11.XFree(children)
+    return found
+
+
+def name_of(display, window):
+    title = ctypes.c_void_p()
+    if not x11.XFetchName(display, window, ctypes.byref(title)) or not title.value:
+        return None
+    name = ctypes.string_at(title.value).decode("latin-1")
+    x11.XFree(title)
+    return name
+
+
+def windows(display, name):
+    """The named windows among the root's children, or inside the frames a
+    window manager put them in; positions on the screen."""
+    root = x11.XDefaultRootWindow(display)
+    found = []
+
+    def search(window, depth):
+        attributes = XWindowAttributes()
+        if not x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)):
+            return
+        if attributes.map_state != IS_VIEWABLE:
+            return
+        if name_of(display, window) == name:
+            x, y, child = ctypes.c_int(), ctypes.c_int(), Window()
+            x11.XTranslateCoordinates(display, window, root, 0, 0, ctypes.byref(x), ctypes.byref(y),
+                                      ctypes.byref(child))
+            found.append((window, x.value, y.value, attributes.width, attributes.height))
+        elif depth < 3:
+            for inner in children_of(display, window):
+                search(inner, depth + 1)
+
+    for window in children_of(display, root):
+        search(window, 1)
     return found
 
 
@@ -137,15 +177,64 @@ def click(display, window, x, y):
     x11.XSync(display, 0)
 
 
-def key(display, keysym_name):
+def keycode(display, keysym_name):
     keysym = x11.XStringToKeysym(keysym_name.encode())
     code = x11.XKeysymToKeycode(display, keysym)
     if not keysym or not code:
         sys.exit(f"x11_control: no key {keysym_name}")
-    xtst.XTestFakeKeyEvent(display, code, 1, 0)
+    return code
+
+
+def key_event(display, keysym_name, down):
+    xtst.XTestFakeKeyEvent(display, keycode(display, keysym_name), 1 if down else 0, 0)
     x11.XSync(display, 0)
+
+
+def key(display, keysym_name):
+    key_event(display, keysym_name, True)
     time.sleep(0.05)
-    xtst.XTestFakeKeyEvent(display, code, 0, 0)
+    key_event(display, keysym_name, False)
+
+
+def property_values(display, window, name):
+    """A 32-bit property's values (atoms, windows, cardinals); [] when absent."""
+    actual_type, actual_format = Atom(), ctypes.c_int()
+    count, after = ctypes.c_ulong(), ctypes.c_ulong()
+    data = ctypes.c_void_p()
+    if x11.XGetWindowProperty(display, window, x11.XInternAtom(display, name, 0), 0, 1024, 0, ANY_PROPERTY_TYPE,
+                              ctypes.byref(actual_type), ctypes.byref(actual_format), ctypes.byref(count),
+                              ctypes.byref(after), ctypes.byref(data)) != 0 or not data.value:
+        return []
+    values = []
+    if actual_format.value == 32:
+        # Format 32 comes as C longs.
+        values = list(ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[:count.value])
+    x11.XFree(data)
+    return values
+
+
+def state(display, window):
+    attributes = XWindowAttributes()
+    viewable = x11.XGetWindowAttributes(display, window, ctypes.byref(attributes)) and \
+        attributes.map_state == IS_VIEWABLE
+    iconic = property_values(display, window, b"WM_STATE")[:1] == [ICONIC_STATE]
+    hidden = x11.XInternAtom(display, b"_NET_WM_STATE_HIDDEN", 0) in property_values(display, window,
+                                                                                     b"_NET_WM_STATE")
+    root = x11.XDefaultRootWindow(display)
+    active = property_values(display, root, b"_NET_ACTIVE_WINDOW")[:1] == [window]
+    print(("shown" if viewable and not iconic and not hidden else "hidden") + " " +
+          ("active" if active else "inactive"))
+
+
+def iconify(display, window):
+    event = XEvent()
+    event.xclient.type = CLIENT_MESSAGE
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_CHANGE_STATE", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = ICONIC_STATE
+    x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, SUBSTRUCTURE_NOTIFY_AND_REDIRECT,
+                   ctypes.byref(event))
     x11.XSync(display, 0)
 
 
@@ -190,6 +279,12 @@ def main(args):
         click(display, int(rest[0]), int(rest[1]), int(rest[2]))
     elif command == "key" and len(rest) == 1:
         key(display, rest[0])
+    elif command in ("down", "up") and len(rest) == 1:
+        key_event(display, rest[0], command == "down")
+    elif command == "state" and len(rest) == 1:
+        state(display, int(rest[0]))
+    elif command == "iconify" and len(rest) == 1:
+        iconify(display, int(rest[0]))
     elif command == "pixel" and len(rest) == 3:
         pixel(display, int(rest[0]), int(rest[1]), int(rest[2]))
     elif command == "close" and len(rest) == 1:

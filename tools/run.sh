@@ -25,7 +25,7 @@ packages=(
 )
 # What only the tests need, so a player is spared the download.
 test_packages=(
-    x11-utils
+    x11-utils openbox
     pulseaudio pulseaudio-utils sox
     python3 imagemagick
     desktop-file-utils appstream groff-base man-db dpkg-dev file lintian

@@ -53,10 +53,6 @@ Landing speed:%1.</translation>
         <translation>Key 3</translation>
     </message>
     <message>
-        <source>情報: F1</source>
-        <translation>About: F1</translation>
-    </message>
-    <message>
         <source>P で一時停止・再開</source>
         <translation>P pauses and resumes</translation>
     </message>
@@ -143,6 +139,14 @@ Landing speed:%1.</translation>
     <message>
         <source>上級</source>
         <translation>Hard</translation>
+    </message>
+    <message>
+        <source>リプレイで確認済み</source>
+        <translation>Verified by replay</translation>
+    </message>
+    <message>
+        <source>情報 (遊び方は F1)</source>
+        <translation>About (how to play: F1)</translation>
     </message>
 </context>
 <context>
@@ -310,10 +314,6 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
         <translation>Demo</translation>
     </message>
     <message>
-        <source>リプレイで確認済み</source>
-        <translation>Verified by replay</translation>
-    </message>
-    <message>
         <source>▶ リプレイ中 (R)</source>
         <translation>▶ Replaying (R)</translation>
     </message>
@@ -340,6 +340,14 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
     <message>
         <source>▶ リンクの飛行</source>
         <translation>▶ A shared flight</translation>
+    </message>
+    <message>
+        <source>飛行ログ…</source>
+        <translation>Flight log…</translation>
+    </message>
+    <message>
+        <source>▶ 飛行ログ %1</source>
+        <translation>▶ Flight log %1</translation>
     </message>
 </context>
 </TS>

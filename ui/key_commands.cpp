@@ -1,6 +1,7 @@
 #include "ui/key_commands.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QAction>
 #include <QPushButton>
@@ -14,26 +15,66 @@
 
 namespace vesk {
 
+// How long a release waits for a press of the same moment: the two are sent
+// together, so the press is a few milliseconds behind at most.
+constexpr int kSettleMs = 20;
+
 KeyCommands::KeyCommands(QWidget* window) : QObject(window), window_(window) {
     QApplication::instance()->installEventFilter(this);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &KeyCommands::Settle);
+    // A key let go while another program had the keyboard sends its release
+    // there; forget every key down, or its next press would pass for a repeat.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive) return;
+        Settle();
+        down_.clear();
+    });
 }
 
 KeyCommands::~KeyCommands() { QApplication::instance()->removeEventFilter(this); }
 
 void KeyCommands::Bind(QKeyCombination key, std::function<void()> press) {
-    bindings_.push_back({key, false, std::move(press), {}});
+    bindings_.push_back({key, false, std::move(press), {}, {}});
 }
 
 void KeyCommands::BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release) {
-    bindings_.push_back({QKeyCombination(key), true, std::move(press), std::move(release)});
+    bindings_.push_back({QKeyCombination(key), true, std::move(press), std::move(release), {}});
+}
+
+void KeyCommands::Block(Qt::Key key, std::function<bool()> when) {
+    bindings_.push_back({QKeyCombination(key), true, {}, {}, std::move(when)});
 }
 
 const KeyCommands::Binding* KeyCommands::Find(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
     for (const Binding& binding : bindings_) {
-        if (binding.key.key() != key) continue;
+        if (binding.key.key() != key || (binding.when && !binding.when())) continue;
         if (binding.anyModifiers || binding.key.keyboardModifiers() == modifiers) return &binding;
     }
     return nullptr;
+}
+
+// The window, or a box or menu of it.
+bool KeyCommands::Belongs(QWidget* widget) const {
+    for (; widget != nullptr; widget = widget->parentWidget()) {
+        if (widget == window_) return true;
+    }
+    return false;
+}
+
+void KeyCommands::Settle() {
+    settle_.stop();
+    std::vector<std::function<void()>> releases;
+    for (auto it = down_.begin(); it != down_.end();) {
+        if (it->second.releasedAt == 0) {
+            ++it;
+            continue;
+        }
+        if (it->second.release) releases.push_back(std::move(it->second.release));
+        it = down_.erase(it);
+    }
+    for (const auto& release : releases) release();
 }
 
 // Runs for every event of the program, so it decides on the event's type
@@ -42,24 +83,66 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     // Widgets only: a key first reaches the window system's window, then the
-    // focused widget, and must be counted once.
-    if (!watched->isWidgetType()) return false;
-    if (static_cast<QWidget*>(watched)->window() != window_) return false;
-    // A message box or dialog keeps its own keys, and the window's are off
-    // until it has closed.
-    if (QApplication::activeModalWidget() != nullptr) return false;
-
+    // focused widget.
+    if (!watched->isWidgetType() || !Belongs(static_cast<QWidget*>(watched))) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == 0 || key->key() == Qt::Key_unknown) return false;  // text with no key behind it
+
+    // A message box, dialog or menu keeps its own keys, and the window's are
+    // off until it has closed.
+    Place here;
+    if (QWidget* box = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                         : QApplication::activePopupWidget()) {
+        here = {false, box};
+    }
+    // The physical key where the platform names it: Shift changes the Qt key
+    // of a digit between its press and its release. Only such a key has
+    // releases a press can take back.
+    const bool physical = key->nativeScanCode() != 0;
+    const quint32 id = physical ? 0x80000000u | key->nativeScanCode() : quint32(key->key());
+    auto down = down_.find(id);
+    const bool press = type == QEvent::KeyPress;
+    if (press && down != down_.end() && down->second.releasedAt != 0) {
+        if (key->timestamp() == down->second.releasedAt) {
+            down->second.releasedAt = 0;  // a repeat after all
+            down->second.release = nullptr;
+        } else {
+            Settle();  // let go, and pressed again
+            down = down_.end();
+        }
+    }
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    const Binding* binding = Find(Qt::Key(key->key()), modifiers);
+    const Binding* binding = here.inWindow ? Find(Qt::Key(key->key()), modifiers) : nullptr;
+
+    if (press && down == down_.end() && !key->isAutoRepeat()) {
+        Settle();  // a release before this press acts first
+        down_[id] = {here, 0, {}};
+        if (binding == nullptr) return false;
+        if (binding->press) binding->press();
+        return true;
+    }
+
+    // A repeat, flagged or not, or a release. A repeat of a press never
+    // seen (the key was down before) belongs to no box.
+    const bool release = !press && !key->isAutoRepeat();
+    const bool sameBox = down != down_.end() ? down->second.place == here : here.inWindow;
+    const bool held = release && physical && down != down_.end();
+    if (held) {
+        down->second.releasedAt = key->timestamp();
+        settle_.start();
+    } else if (release && down != down_.end()) {
+        down_.erase(down);
+    }
+    if (!sameBox) return true;
     if (binding == nullptr) return false;
     // Held keys repeat; one physical press is one command. The repeats are
     // swallowed too, so no focused button acts on them either.
-    if (key->isAutoRepeat()) return true;
-    if (type == QEvent::KeyPress) {
-        if (binding->press) binding->press();
-    } else if (binding->release) {
-        binding->release();
+    if (release && binding->release) {
+        if (held) {
+            down->second.release = binding->release;
+        } else {
+            binding->release();
+        }
     }
     return true;
 }
@@ -88,8 +171,9 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
         SetToolTip(controls.levels[level], tips[level]);
     }
 
-    keys.Bind(Qt::Key_F1, [w] { w->AboutCommand(); });
-    SetToolTip(window.InfoAction(), VESK_TEXT("MainWindow", "情報: F1"));
+    // F1 is help, as on most desktops; the about box stays under 情報.
+    keys.Bind(Qt::Key_F1, [w] { w->HelpCommand(); });
+    SetToolTip(window.InfoAction(), VESK_TEXT("MainWindow", "情報 (遊び方は F1)"));
 
     keys.Bind(Qt::Key_P, [w] { w->PauseCommand(); });
     SetToolTip(controls.playArea, VESK_TEXT("MainWindow", "P で一時停止・再開"));
@@ -101,6 +185,14 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });
 
     keys.Bind(QKeyCombination(Qt::ControlModifier, Qt::Key_Q), [w] { w->QuitCommand(); });
+
+    // After a click on a level the focus stays on the level options, whose
+    // arrow keys would pick another level and so abandon the flight; ↓ is
+    // right beside ↑, the burn key. While a flight flies only a click or
+    // 1, 2, 3 changes the level (↑ burns anyway).
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Left, Qt::Key_Right}) {
+        keys.Block(key, [w] { return w->Flight().State().Started != 0; });
+    }
 }
 
 }  // namespace vesk

@@ -2,11 +2,24 @@
 // control it stands for, whatever widget has the focus: the filter sits on
 // the application, because a focused button would otherwise take Space for
 // itself and the option buttons the arrow keys.
+//
+// The filter also keeps which keys are down, and where each went down: in
+// the window, or in the box or menu open at the time. A key acts only where
+// it went down. Held through the opening of a box, its repeats and its
+// release never reach the box (a held Space would press OK, or type blanks
+// into the name). A held key is one press and one release, whatever the
+// platform flags: a press of a key already down is a repeat, and so is a
+// release and press of the same moment, which is how X11 repeats a key when
+// Qt has not seen the press in time to flag the pair (a busy program, such
+// as one with a screen reader listening, often has not).
 #pragma once
 
 #include <QKeyCombination>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QWidget;
@@ -30,6 +43,16 @@ public:
     // in between can neither lose the release nor let Space reach a button.
     void BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release);
 
+    // A key that does nothing, whatever modifiers are down, while `when`
+    // holds: no focused widget gets it either.
+    void Block(Qt::Key key, std::function<bool()> when);
+
+    // Runs the releases held back in case a press of the same moment takes
+    // them back. Due before anything else happens to the flight (its tick),
+    // so a release still acts before the tick it came before; otherwise they
+    // run a moment later by themselves.
+    void Settle();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,12 +62,32 @@ private:
         bool anyModifiers;
         std::function<void()> press;
         std::function<void()> release;
+        std::function<bool()> when;  // bound only while this holds; always when empty
+    };
+
+    // Where a key went down: the window itself (box null, inWindow set), or
+    // a box or menu, which may since have closed.
+    struct Place {
+        bool inWindow = true;
+        QPointer<QWidget> box;
+        bool operator==(const Place& other) const {
+            return inWindow ? other.inWindow : !other.inWindow && box != nullptr && box == other.box;
+        }
+    };
+
+    struct Down {
+        Place place;
+        quint64 releasedAt = 0;         // a release a press of this moment may take back
+        std::function<void()> release;  // the window's command for it, held back meanwhile
     };
 
     const Binding* Find(Qt::Key key, Qt::KeyboardModifiers modifiers) const;
+    bool Belongs(QWidget* widget) const;
 
     QWidget* window_;
     std::vector<Binding> bindings_;
+    std::map<quint32, Down> down_;  // by physical key where known, else by Qt key
+    QTimer settle_;
 };
 
 // The game's keys, each bound to the window command of the control it

@@ -1,12 +1,15 @@
-// VESK: land on the moon. main only checks for a display, starts up the
-// records and the single-instance guard, and runs the window.
+// VESK: land on the moon. main only reads its options, checks for a
+// display, starts up the records and the single-instance guard, and runs
+// the window.
 #include <QApplication>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/lock_file_instance_guard.h"
+#include "ui/instance_activation.h"
 #include "ui/menu_bar_style.h"
+#include "ui/records_reset.h"
 #include "ui/main_window.h"
 #include "platform/qt_settings_store.h"
 #include "platform/deferred_sound_player.h"
@@ -48,6 +51,23 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The options need no display: a player locked out by a refused records
+    // file may well be at a text console.
+    const vesk::CommandLine options = vesk::ParseCommandLine(argc, argv);
+    if (!options.error.isEmpty()) {
+        std::fputs((QStringLiteral("vesk: ") + options.error + u'\n').toLocal8Bit().constData(), stderr);
+        std::fputs(vesk::HelpText().toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(vesk::HelpText().toLocal8Bit().constData(), stdout);
+        return EXIT_SUCCESS;
+    }
+    if (options.resetRecords) {
+        QCoreApplication core(argc, argv);
+        return vesk::ResetRecords(vesk::RecordsFilePath(), options.yes, stdin, stdout, stderr);
+    }
+
     // The desktop entry's id names the window too (WM_CLASS on X11, app_id on
     // Wayland), so the desktop groups the window under the game's menu entry.
     QApplication::setApplicationName(QStringLiteral(VESK_APP_ID));
@@ -70,8 +90,15 @@ int main(int argc, char** argv) {
     vesk::DeferredSoundPlayer sound(vesk::SoundModulePath(QApplication::applicationDirPath()));
     vesk::MainWindow window({instance, store, sound});
     switch (window.StartUp()) {
-        case vesk::StartUpOutcome::AnotherInstance: return EXIT_SUCCESS;
-        case vesk::StartUpOutcome::RefusedTable: return EXIT_FAILURE;
+        case vesk::StartUpOutcome::AnotherInstance:
+            // Silent as ever, but the game the player started again shows.
+            vesk::AskToShow(vesk::ActivationSocketPath());
+            return EXIT_SUCCESS;
+        case vesk::StartUpOutcome::RefusedTable:
+            // The box said it in the game's words; the terminal says which
+            // file, and the way out.
+            std::fputs(vesk::RefusalAdvice(vesk::RecordsFilePath()).toLocal8Bit().constData(), stderr);
+            return EXIT_FAILURE;
         case vesk::StartUpOutcome::Run: break;
     }
     // vesk --replay '<schedule>': a shared flight, replayed from the start.
@@ -84,5 +111,6 @@ int main(int argc, char** argv) {
         }
     }
     window.show();
+    vesk::ActivationServer activation(&window, vesk::ActivationSocketPath());
     return QApplication::exec();
 }

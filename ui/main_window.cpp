@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -12,17 +13,23 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSessionManager>
 #include <QTimer>
 
+#include "records/check_value.h"
+#include "records/high_score_storage.h"
 #include "ui/about_box.h"
 #include "ui/art.h"
+#include "ui/flight_log_dialog.h"
 #include "ui/gauge_panel.h"
+#include "ui/help_box.h"
 #include "ui/high_score_row.h"
 #include "ui/key_commands.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
 #include "platform/code_units.h"
 #include "platform/program_files.h"
+#include "platform/qt_flight_log_file.h"
 #include "platform/qt_record_flights_file.h"
 #include "ui/replay_controller.h"
 #include "platform/sound_switch.h"
@@ -121,7 +128,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
     const MainWindowControls& controls = face_->Controls();
     replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
-                                                 std::make_unique<QtRecordFlightsFile>());
+                                                 std::make_unique<QtRecordFlightsFile>(),
+                                                 std::make_unique<QtFlightLogFile>());
+    connect(replay_->FlightLogAction(), &QAction::triggered, this, &MainWindow::FlightLogCommand);
     AddLanguageMenu();
     connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
     connect(controls.engine[0], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::On); });
@@ -131,6 +140,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
     keys_ = new KeyCommands(this);
     BindMainWindowKeys(*keys_, *this);
+
+    // No question at a logout: the session manager must not be held up.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SaveForSessionEnd(); });
 }
 
 MainWindow::~MainWindow() {
@@ -152,14 +164,22 @@ const FlightController& MainWindow::Flight() const {
 }
 
 void MainWindow::FlightTimerTick() {
+    keys_->Settle();  // a key let go before this tick acts before it
     if (replay_->Replaying()) {
         replay_->Tick();
         return;
     }
     const int recordsBefore = newRecord_.RecordsSet();
     if (flight_->FlightTick() != TickOutcome::TouchedDown) return;
+    const bool newRecord = newRecord_.RecordsSet() != recordsBefore;
     if (std::optional<RecordedFlight> flown = recorder_.TakeFinished()) {
-        replay_->PlayerLanded(std::move(*flown), newRecord_.RecordsSet() != recordsBefore);
+        replay_->PlayerLanded(std::move(*flown), flight_->LastTouchdown(), newRecord);
+    }
+    if (newRecord) {
+        // Kept the moment it is accepted, as well as at the exit: a crash, a
+        // kill or a power cut from here on loses nothing.
+        // The record flights only after the records themselves are saved.
+        if (SaveAcceptedRecord(Session(), table_)) replay_->SaveRecordFlights();
     }
 }
 
@@ -192,6 +212,24 @@ void MainWindow::AboutCommand() {
     box.exec();
 }
 
+void MainWindow::HelpCommand() {
+    FlightPause pause(*this);
+    HelpBox box(this);
+    box.exec();
+}
+
+void MainWindow::FlightLogCommand() {
+    std::optional<std::size_t> chosen;
+    {
+        FlightPause pause(*this);
+        FlightLogDialog dialog(replay_->Log().Flights(), flight_->State().Started == 0,
+                               static_cast<int>(PlayAreaHeight()), this);
+        dialog.exec();
+        chosen = dialog.Chosen();
+    }
+    if (chosen) replay_->ReplayLoggedFlight(*chosen);
+}
+
 void MainWindow::PauseCommand() {
     if (!paused_ && Flight().State().Started == 0) return;  // no flight in progress
     SetPaused(!paused_);
@@ -200,6 +238,17 @@ void MainWindow::PauseCommand() {
 void MainWindow::SoundCommand() { soundAction_->toggle(); }
 
 void MainWindow::QuitCommand() { close(); }
+
+void MainWindow::SaveForSessionEnd() {
+    HighScoreTable table = table_;
+    if (nameDialog_) {
+        // The landing's level: the flight is being judged.
+        table.Entries[static_cast<std::size_t>(flight_->State().CurrentLevel)].Name =
+            TrimBlanks(nameDialog_->Name().toStdU16String());
+    }
+    table.CheckValue = ComputeCheckValue(table);
+    if (SaveHighScores(store_, table)) replay_->SaveRecordFlights();
+}
 
 bool MainWindow::SoundOn() const { return sound_->IsOn(); }
 
@@ -306,6 +355,7 @@ MessageAnswer MainWindow::ShowMessage(const Text& text, MessageIcon icon, Messag
 std::u16string MainWindow::AskRecordName(const Text& congratulation, const std::u16string& scoreText) {
     FlightPause pause(*this);
     NewRecordDialog dialog(Translated(congratulation), FromCodeUnits(scoreText), this);
+    nameDialog_ = &dialog;
     dialog.exec();  // however it closed, the name typed is the answer
     return dialog.Name().toStdU16String();
 }

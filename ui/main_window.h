@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "flight/flight_controller.h"
@@ -28,6 +29,7 @@ namespace vesk {
 
 class ReplayController;
 class KeyCommands;
+class NewRecordDialog;
 class SoundSwitch;
 
 class MainWindow : public QMainWindow, public FlightView, public MessageBoxes, public RecordNamePrompt {
@@ -50,17 +52,25 @@ public:
 
     // The player's commands. Each is what its control runs and what its key
     // runs (ui/key_commands.cpp): a key never takes another way in. The
-    // flight commands end a replay first.
+    // flight commands end a replay first. Help has a key (F1) and no control.
     void StartCommand();
     void EngineCommand(EngineButton button);  // nothing while paused
     void LevelCommand(int level);
     void EndReplayCommand();
     void AboutCommand();
+    void HelpCommand();
+    void FlightLogCommand();  // the flight log, and a replay chosen there
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
     void QuitCommand();   // asks, as the close box does
     // Switches the game's language at once and remembers it.
     void LanguageCommand(Language language);
+
+    // The desktop session is ending (the session manager's commit request):
+    // saves the records and the record flights without asking, so the
+    // logout is neither asked nor held up. A name being typed in the
+    // new-record dialog is saved as typed so far.
+    void SaveForSessionEnd();
 
     bool IsPaused() const { return paused_; }
     bool SoundOn() const;
@@ -135,6 +145,7 @@ private:
     bool paused_ = false;  // by the player, until P
     std::unique_ptr<SoundSwitch> sound_;
     KeyCommands* keys_;
+    QPointer<NewRecordDialog> nameDialog_;  // while it is open
     HighScoreTable table_;
     NewRecordStep newRecord_;
     ScheduleRecorder recorder_;

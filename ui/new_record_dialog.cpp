@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 #include <QValidator>
+#include <algorithm>
 
 #include "records/new_record.h"
 #include "ui/art.h"
@@ -13,16 +15,38 @@
 namespace vesk {
 namespace {
 
-// The box holds at most seven code units, and Qt cuts what is typed, pasted
-// or committed by an input method at the seventh, even inside a character
-// made of two (an emoji, a rare kanji such as 𠮷). What does not fit whole is
-// not taken: a half character left by the cut, or any other lone surrogate,
-// is dropped.
+// The box holds at most seven code units. What is typed, pasted or committed
+// by an input method is taken as far as it fits and no further than the end
+// of a character the player sees as one: an emoji of two code units (or a
+// rare kanji such as 𠮷), a sequence joined by U+200D or with a skin tone, a
+// flag, a letter with its combining marks. Cut there, by Qt's grapheme
+// boundaries, nothing is left dangling, and what does not fit is not taken
+// at all. A lone surrogate (half a character) that arrives anyway is dropped.
 class WholeCharacters : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& text, int& cursor) const override {
+        if (text.size() > kMaxNameLength) {
+            // The edit's insertion: what differs from the text before it.
+            const qsizetype common = std::min(previous_.size(), text.size());
+            qsizetype head = 0;
+            while (head < common && text.at(head) == previous_.at(head)) ++head;
+            qsizetype tail = 0;
+            while (tail < common - head && text.at(text.size() - 1 - tail) == previous_.at(previous_.size() - 1 - tail)) {
+                ++tail;
+            }
+            const qsizetype inserted = text.size() - head - tail;
+            const qsizetype room = std::max<qsizetype>(0, kMaxNameLength - (text.size() - inserted));
+            QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+            qsizetype keep = std::min(room, inserted);
+            for (; keep > 0; --keep) {
+                graphemes.setPosition(head + keep);
+                if (graphemes.isAtBoundary()) break;
+            }
+            text.remove(head + keep, inserted - keep);
+            cursor = static_cast<int>(head + keep);
+        }
         for (qsizetype i = 0; i < text.size();) {
             const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
             if (pair) {
@@ -34,8 +58,12 @@ public:
                 ++i;
             }
         }
+        previous_ = text;
         return Acceptable;
     }
+
+private:
+    mutable QString previous_;  // the text as last accepted
 };
 
 }  // namespace
@@ -72,7 +100,8 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     name_->setObjectName(QStringLiteral("Text1"));
     name_->setGeometry(TwipsRect(layout::kRecordName));
     name_->setFont(LayoutFont(kMinchoFamily, 13.2));
-    name_->setMaxLength(kMaxNameLength);
+    // No maxLength: it would cut inside a character before the validator
+    // could see the whole insertion; the validator keeps the limit.
     name_->setValidator(new WholeCharacters(name_));
     QPalette white = name_->palette();
     white.setColor(QPalette::Base, Qt::white);

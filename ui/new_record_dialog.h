@@ -1,5 +1,5 @@
 // The new-record dialog: congratulates, shows the score and asks for a name
-// of at most seven code units, never half a character. It only collects the
+// of at most seven code units, never cut inside a character. It only collects the
 // name; the table is the flight's business. Only OK and Enter are offered,
 // but however the dialog is closed (Escape, a window manager's close) the
 // name typed is the answer, so a new score never stands beside the previous

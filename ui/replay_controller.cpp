@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -12,6 +13,8 @@
 #include <QTimer>
 
 #include "flight/demo_landings.h"
+#include "ui/flight_log_dialog.h"
+#include "ui/high_score_row.h"
 #include "ui/play_area.h"
 #include "ui/translation.h"
 
@@ -32,13 +35,15 @@ const std::array<TextSource, kLevelCount> kRecordFlightNames = {
 ReplayController::ReplayController(QMainWindow& window, const MainWindowControls& controls,
                                    FlightController::Platform platform, std::u16string programDirectory,
                                    FlightController& player, const HighScoreTable& table,
-                                   std::unique_ptr<RecordFlightsFile> file)
-    : controls_(controls),
+                                   std::unique_ptr<RecordFlightsFile> file, std::unique_ptr<FlightLogFile> logFile)
+    : window_(window),
+      controls_(controls),
       platform_{platform.view, platform.messages, platform.sound, noRecords_},
       programDirectory_(std::move(programDirectory)),
       player_(player),
       table_(table),
-      book_(std::move(file), static_cast<int>(controls.playArea->height())) {
+      book_(std::move(file), static_cast<int>(controls.playArea->height())),
+      log_(std::move(logFile)) {
     menu_ = window.menuBar()->addMenu(QString());
     menu_->setObjectName(QStringLiteral("replayMenu"));
     SetText(menu_->menuAction(), VESK_TEXT("Replays", "リプレイ"));
@@ -49,6 +54,8 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     copyLinkAction_ = SetText(menu_->addAction(QString(), this,
                                                [this] { QGuiApplication::clipboard()->setText(LastFlightLink()); }),
                               VESK_TEXT("Replays", "最後の飛行のリンクをコピー"));
+    // The window opens it, holding the flight still meanwhile.
+    logAction_ = SetText(menu_->addAction(QString()), VESK_TEXT("Replays", "飛行ログ…"));
     menu_->addSeparator();
     for (int level = 0; level < kLevelCount; ++level) {
         recordActions_[static_cast<std::size_t>(level)] =
@@ -64,17 +71,6 @@ ReplayController::ReplayController(QMainWindow& window, const MainWindowControls
     banner_->move(4, 4);
     banner_->hide();
 
-    for (int level = 0; level < kLevelCount; ++level) {
-        QLabel* score = controls.holderScores[static_cast<std::size_t>(level)];
-        auto* mark = new QLabel(QStringLiteral("✓"), score->parentWidget());
-        mark->setObjectName(QStringLiteral("verifiedMark%1").arg(level));
-        SetToolTip(mark, VESK_TEXT("Replays", "リプレイで確認済み"));
-        SetAccessibleName(mark, VESK_TEXT("Replays", "リプレイで確認済み"));
-        mark->setStyleSheet(QStringLiteral("QLabel { color: #008000; font-weight: bold; }"));
-        mark->setGeometry(score->geometry().right() + 3, score->geometry().top(), 16, score->geometry().height());
-        mark->hide();
-        marks_[static_cast<std::size_t>(level)] = mark;
-    }
     UpdateActions();
 }
 
@@ -84,16 +80,31 @@ ReplayController::~ReplayController() = default;
 
 void ReplayController::LoadAndVerifyRecords() {
     book_.Load(table_);
+    log_.Load();
     ShowVerified();
     UpdateActions();
 }
 
 
-void ReplayController::PlayerLanded(RecordedFlight flight, bool newRecord) {
+bool ReplayController::SaveRecordFlights() { return book_.Save(); }
+
+void ReplayController::PlayerLanded(RecordedFlight flight, const TouchdownReport& outcome, bool newRecord) {
     if (newRecord) {
         book_.RecordSet(flight.schedule, table_);
         ShowVerified();
     }
+    // A log that cannot be written costs only its own entry; no message.
+    const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    log_.Add({now.toStdString(), outcome, flight.schedule});
+
+    // The score beside the item, where nothing moves for it.
+    lastAction_->setText(QStringLiteral("最後の飛行 (%1)\tR")
+                             .arg(outcome.Crash ? OutcomeText(outcome) : QStringLiteral("%1点").arg(outcome.Score)));
+    QString told = QStringLiteral("最後の飛行: %1 %2 着陸速度 %3")
+                       .arg(LevelName(flight.schedule.level), OutcomeText(outcome), SpeedText(outcome));
+    if (!outcome.Crash) told += QStringLiteral(" 得点 %1").arg(outcome.Score);
+    window_.setAccessibleDescription(told);
+
     last_ = std::move(flight);
     UpdateActions();
 }
@@ -124,6 +135,15 @@ void ReplayController::ReplayRecordFlight(int level) {
                                              VESK_TEXT("Replays", "▶ 記録飛行 中級"),
                                              VESK_TEXT("Replays", "▶ 記録飛行 上級")};
     Start(*schedule, player_.State().GoodTickCount, ReplayKind::RecordFlight, banners[level]);
+}
+
+void ReplayController::ReplayLoggedFlight(std::size_t index) {
+    if (index >= log_.Flights().size()) return;
+    const LoggedFlight& flight = log_.Flights()[index];
+    if (flight.schedule.height != static_cast<int>(controls_.playArea->height())) return;
+    const QString when = QString::fromStdString(flight.when).replace(u'T', u' ').left(16);
+    Start(flight.schedule, player_.State().GoodTickCount, ReplayKind::LoggedFlight,
+          Text(VESK_TEXT("Replays", "▶ 飛行ログ %1"), {when.toStdU16String()}));
 }
 
 void ReplayController::ShowDemo() {
@@ -207,9 +227,13 @@ void ReplayController::ShowBanner() {
 
 void ReplayController::Retranslate() { ShowBanner(); }
 
+const QWidget* ReplayController::VerifiedMark(int level) const {
+    return controls_.highScoreRows[static_cast<std::size_t>(level)]->VerifiedMark();
+}
+
 void ReplayController::ShowVerified() {
     for (int level = 0; level < kLevelCount; ++level) {
-        marks_[static_cast<std::size_t>(level)]->setVisible(book_.Verified(level));
+        controls_.highScoreRows[static_cast<std::size_t>(level)]->SetVerified(book_.Verified(level));
     }
 }
 

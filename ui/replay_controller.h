@@ -1,12 +1,15 @@
-// Replays in the window: the last flight, each level's record flight and the
-// demo's best landing. Each replay flies on a FlightController of its own,
+// Replays in the window: the last flight, each level's record flight, any
+// flight of the flight log and the demo's best landing. Each replay flies on a FlightController of its own,
 // drawn on the window's face, fed by the autopilot from the window's timer,
 // so the lander, gauges, status box, voice and closing message are those of
 // the flight itself, and nothing of the player's flight is touched. Its
 // landings go to no records: a replay never offers or writes one.
 //
-// Also shows which records their stored flight proves (the RecordFlightBook
-// keeps them). The window ends a replay before any command of the player's
+// Also marks the records their stored flight proves (the RecordFlightBook
+// keeps them) in their high-score rows, keeps the flight log, and tells how
+// the last flight ended: in the menu's last-flight item and in the window's
+// accessible description, since the success box gives the speed rounded
+// down and a landing's score was seen only when it was a record. The window ends a replay before any command of the player's
 // (engine, START, level) and on Escape; another replay ends it too.
 #pragma once
 
@@ -23,6 +26,7 @@
 #include "flight/schedule_pilot.h"
 #include "flight/schedule_recorder.h"
 #include "flight/text.h"
+#include "records/flight_log.h"
 #include "records/high_score_table.h"
 #include "records/record_flight_book.h"
 #include "records/record_flights.h"
@@ -35,7 +39,7 @@ class QMenu;
 
 namespace vesk {
 
-enum class ReplayKind { LastFlight, RecordFlight, Demo, Link };
+enum class ReplayKind { LastFlight, RecordFlight, LoggedFlight, Demo, Link };
 
 class ReplayController : public QObject {
 public:
@@ -43,18 +47,21 @@ public:
     // through (its records are ignored); `player` is the player's flight.
     ReplayController(QMainWindow& window, const MainWindowControls& controls, FlightController::Platform platform,
                      std::u16string programDirectory, FlightController& player, const HighScoreTable& table,
-                     std::unique_ptr<RecordFlightsFile> file);
+                     std::unique_ptr<RecordFlightsFile> file, std::unique_ptr<FlightLogFile> logFile);
     ~ReplayController() override;
 
     // After a successful start-up: reads the record flights and flies each
-    // headless; a record whose flight lands on its score is marked.
+    // headless; a record whose flight lands on its score is marked. Reads
+    // the flight log.
     void LoadAndVerifyRecords();
     // Saved at a confirmed exit, after the records (see ConfirmExit).
     RecordFlightBook& Book() { return book_; }
+    // Beside the records, whenever they are saved. False when not written.
+    bool SaveRecordFlights();
 
-    // The player's flight has touched down; newRecord when it set its
-    // level's record.
-    void PlayerLanded(RecordedFlight flight, bool newRecord);
+    // The player's flight has touched down as `outcome` says; newRecord
+    // when it set its level's record. The flight goes into the flight log.
+    void PlayerLanded(RecordedFlight flight, const TouchdownReport& outcome, bool newRecord);
 
     void ReplayLastFlight();
     // A flight given as its schedule text (`vesk --replay`, a shared link),
@@ -65,6 +72,8 @@ public:
     // the page's address, "#flight=" and the schedule text, URL-encoded.
     QString LastFlightLink() const;
     void ReplayRecordFlight(int level);
+    // The flight log's flight `index` (oldest first).
+    void ReplayLoggedFlight(std::size_t index);
     void ShowDemo();
     // Ends a running replay and readies the player's flight; nothing otherwise.
     void EndReplay();
@@ -81,14 +90,16 @@ public:
         return last_ ? std::optional(last_->schedule) : std::nullopt;
     }
     const RecordFlights& Records() const { return book_.Flights(); }
+    const FlightLog& Log() const { return log_; }
     bool Verified(int level) const { return book_.Verified(level); }
     QMenu* Menu() const { return menu_; }
     QAction* LastFlightAction() const { return lastAction_; }
     QAction* CopyLinkAction() const { return copyLinkAction_; }
     QAction* DemoAction() const { return demoAction_; }
+    QAction* FlightLogAction() const { return logAction_; }
     QAction* RecordAction(int level) const { return recordActions_[static_cast<std::size_t>(level)]; }
     const QLabel* Banner() const { return banner_; }
-    const QLabel* VerifiedMark(int level) const { return marks_[static_cast<std::size_t>(level)]; }
+    const QWidget* VerifiedMark(int level) const;
 
 private:
     void Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind, const Text& banner);
@@ -98,6 +109,7 @@ private:
     void ShowVerified();
     void UpdateActions();
 
+    QMainWindow& window_;
     const MainWindowControls& controls_;
     NoRecords noRecords_;
     FlightController::Platform platform_;
@@ -106,6 +118,7 @@ private:
     const HighScoreTable& table_;
     RecordFlightBook book_;
     std::optional<RecordedFlight> last_;
+    FlightLog log_;
 
     // The replay flying now, or the last one flown.
     std::unique_ptr<FlightController> replay_;
@@ -118,10 +131,10 @@ private:
     QAction* lastAction_ = nullptr;
     QAction* copyLinkAction_ = nullptr;
     QAction* demoAction_ = nullptr;
+    QAction* logAction_ = nullptr;
     std::array<QAction*, kLevelCount> recordActions_{};
     QLabel* banner_ = nullptr;
     Text bannerText_{u""};
-    std::array<QLabel*, kLevelCount> marks_{};
 };
 
 }  // namespace vesk

@@ -1,0 +1,157 @@
+#!/bin/bash
+# The way out of a refused records file, with the real game:
+#   reset_records.sh GAME RECORDS_PROBE INSTANCE_PROBE
+# - a records file edited by hand: the game shows its refusal (answered on a
+#   private Xvfb), exits 1 and names the file and the remedy on stderr;
+# - vesk --reset-records with no terminal and no --yes, answered "n" on a
+#   terminal (a pty from script), or while a game runs: nothing changes,
+#   and it says why;
+# - vesk --reset-records --yes, or "y" on the terminal: the file is kept
+#   aside byte for byte under the name it prints, and the game then starts
+#   with the default table and shows its window.
+# Exits 77 (skipped) when a tool is missing.
+set -u
+
+game=$1
+probe=$2
+instance_probe=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+. "$here"/scratch.sh
+require_tools Xvfb python3 script cmp
+start_scratch
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+python=/usr/bin/python3
+[ -x $python ] || python=python3
+x() { $python "$here/x11_control.py" "$@"; }
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
+records=$XDG_CONFIG_HOME/TAV.ini
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# A table the game wrote, then a score raised by hand: it fails its check.
+tamper() {
+    rm -rf "$XDG_CONFIG_HOME"
+    mkdir -p "$XDG_CONFIG_HOME"
+    QT_QPA_PLATFORM=offscreen "$probe" start record 0 50 OLD exit >/dev/null 2>&1
+    sed -i 's/^HSL=50$/HSL=100/' "$records"
+    grep -q '^HSL=100$' "$records" || { echo "FAIL: could not tamper with $records"; exit 1; }
+    cp "$records" "$work/tampered.ini"
+}
+unchanged() {
+    cmp -s "$records" "$work/tampered.ini" && [ -z "$(ls "$XDG_CONFIG_HOME" | grep -v '^TAV.ini$')" ]
+}
+
+# 1. The refusal: the box, answered; exit 1; the file and the remedy on stderr.
+tamper
+"$game" >"$work/refused.out" 2>"$work/refused.err" &
+game_pid=$!
+pids+=($game_pid)
+if x wait VESK 1 30 >/dev/null; then
+    x key Return
+else
+    fail "no refusal box"
+fi
+for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
+wait $game_pid
+status=$?
+[ $status -eq 1 ] && ok "refused: exit 1" || fail "refused: exit $status"
+if grep -qF "$records" "$work/refused.err" && grep -qF 'vesk --reset-records' "$work/refused.err"; then
+    ok "refused: stderr names the file and the remedy"
+else
+    fail "refused: stderr says: $(cat "$work/refused.err")"
+fi
+unchanged && ok "refused: nothing written" || fail "refused: the records changed"
+
+# 2. No terminal and no --yes: nothing changes, and it says why.
+timeout 30 "$game" --reset-records </dev/null >"$work/out" 2>"$work/err"
+status=$?
+[ $status -eq 1 ] && ok "no terminal: exit 1" || fail "no terminal: exit $status"
+grep -q -- '--yes' "$work/err" && grep -q '端末がない' "$work/err" && ok "no terminal: says why" ||
+    fail "no terminal: said $(cat "$work/out" "$work/err")"
+unchanged && ok "no terminal: nothing changed" || fail "no terminal: something changed: $(ls "$XDG_CONFIG_HOME")"
+
+# 3. Asked on a terminal and answered n: nothing changes.
+printf 'n\n' | script -q -e -c "timeout 30 '$game' --reset-records" /dev/null >"$work/out" 2>&1
+status=$?
+[ $status -eq 1 ] && ok "answered n: exit 1" || fail "answered n: exit $status"
+grep -q '\[y/N\]' "$work/out" && ok "answered n: it asked" || fail "answered n: no question: $(cat "$work/out")"
+unchanged && ok "answered n: nothing changed" || fail "answered n: something changed"
+
+# 4. A game running: nothing changes.
+"$instance_probe" >"$work/instance.out" &
+instance_pid=$!
+pids+=($instance_pid)
+for _ in $(seq 100); do [ -s "$work/instance.out" ] && break; sleep 0.1; done
+timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>"$work/err"
+status=$?
+kill $instance_pid
+wait $instance_pid 2>/dev/null
+[ $status -eq 1 ] && grep -q 'ゲームが動いています' "$work/err" && ok "game running: refused, says why" ||
+    fail "game running: exit $status, said $(cat "$work/out" "$work/err")"
+unchanged && ok "game running: nothing changed" || fail "game running: something changed"
+
+# 5. --yes: kept aside byte for byte where it says; then the game starts.
+kept_aside() {
+    local what=$1 aside
+    aside=$(sed -n 's/.*vesk: 古い記録のファイルは、次の名前で残しました: //p' "$work/out")
+    if [ -n "$aside" ] && [ "$(dirname "$aside")" = "$XDG_CONFIG_HOME" ] && cmp -s "$aside" "$work/tampered.ini" &&
+        [ ! -e "$records" ]; then
+        ok "$what: kept aside byte for byte as ${aside##*/}"
+    else
+        fail "$what: not kept aside whole: said $(cat "$work/out"), files $(ls "$XDG_CONFIG_HOME")"
+    fi
+}
+timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>"$work/err"
+status=$?
+[ $status -eq 0 ] && ok "--yes: exit 0" || fail "--yes: exit $status: $(cat "$work/err")"
+kept_aside "--yes"
+got=$(QT_QPA_PLATFORM=offscreen "$probe" start 2>/dev/null)
+[ "$got" = "start: run 0:****** 0:****** 0:******" ] && ok "--yes: the next start has the default table" ||
+    fail "--yes: the next start: $got"
+"$game" >"$work/game.log" 2>&1 &
+game_pid=$!
+pids+=($game_pid)
+read -r _ _ _ width height < <(x wait VESK 1 30)
+[ "${width:-0}x${height:-0}" = 638x517 ] && ok "--yes: the game starts and shows its window" ||
+    fail "--yes: no game window (${width:-}x${height:-})"
+kill $game_pid
+wait $game_pid 2>/dev/null
+
+# 6. Answered y on a terminal: the same.
+tamper
+printf 'y\n' | script -q -e -c "timeout 30 '$game' --reset-records" /dev/null >"$work/out" 2>&1
+status=$?
+[ $status -eq 0 ] && ok "answered y: exit 0" || fail "answered y: exit $status: $(cat "$work/out")"
+tr -d '\r' <"$work/out" >"$work/out.lf" && mv "$work/out.lf" "$work/out"
+kept_aside "answered y"
+
+# 7. Nothing to reset.
+timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>&1
+status=$?
+[ $status -eq 0 ] && grep -q '記録のファイルはありません' "$work/out" && ok "no records file: says so, exit 0" ||
+    fail "no records file: exit $status, said $(cat "$work/out")"
+
+# 8. --help needs no display.
+env -u DISPLAY timeout 30 "$game" --help >"$work/out" 2>&1
+status=$?
+[ $status -eq 0 ] && grep -q -- '--reset-records' "$work/out" && grep -q -- '--yes' "$work/out" &&
+    ok "--help: describes --reset-records and --yes" || fail "--help: exit $status, said $(cat "$work/out")"
+
+[ $failures -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
+echo "PASS"

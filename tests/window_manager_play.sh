@@ -1,0 +1,150 @@
+#!/bin/bash
+# The game as a player meets it on a desktop: a private X server (Xvfb) run
+# by a real window manager (openbox), keys held and clicks made through
+# XTEST, so the X server's own key repeat and the window manager's focus
+# come into play.
+#   window_manager_play.sh GAME CASE
+# CASE
+#   held-space         Space held from before a touchdown through 1 s after it:
+#                      the result box stays open, after the release too, and
+#                      a fresh Enter closes it
+#   held-space-reader  the same with a screen reader's bus (AT-SPI) listening,
+#                      where Qt often misses that a release and a press of the
+#                      X server's repeat belong together
+#   arrow-in-flight    a click on 初級, Enter, and ↓ during the flight: the
+#                      level and the fuel stay (the fuel gauge stays full)
+#   second-start       the game minimised, a second start exits 0 without a
+#                      word, and the window manager reports the game's window
+#                      shown and active again
+# The game runs from a scratch directory with its own config and runtime
+# directories. Exits 77 (skipped) when a tool is missing.
+set -u
+
+game=$1
+case_name=$2
+here=$(cd "$(dirname "$0")" && pwd)
+launcher=/usr/libexec/at-spi-bus-launcher
+
+. "$here"/scratch.sh
+require_tools Xvfb xprop openbox python3
+
+if [ "$case_name" = held-space-reader ] && [ "${3:-}" != --inside ]; then
+    require_tools dbus-run-session "$launcher"
+    exec timeout 300 dbus-run-session -- bash "$0" "$game" "$case_name" --inside
+fi
+
+start_scratch
+
+fail() {
+    echo "FAIL: $*"
+    echo "--- game output"
+    cat "$work/game.log" 2>/dev/null
+    exit 1
+}
+
+python=/usr/bin/python3
+[ -x $python ] || python=python3
+x() { $python "$here/x11_control.py" "$@"; }
+
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+[ "${3:-}" = --inside ] || unset DBUS_SESSION_BUS_ADDRESS
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$work/display")
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
+
+if [ "${3:-}" = --inside ]; then
+    "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
+    pids+=($!)
+    sleep 1
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
+
+start_game() {
+    (cd "$work" && exec "$game") >>"$work/game.log" 2>&1 &
+    game_pid=$!
+    pids+=($game_pid)
+    read -r window _ _ _ height < <(x wait VESK 1 30) || fail "the game window did not show"
+}
+# The 638 x 495 face fills the window under the menu bar: places are given
+# from the window's bottom edge.
+click() { x click "$window" "$1" $((height - $2)); }
+count_boxes() { x windows VESK | wc -l; }
+
+case $case_name in
+    held-space | held-space-reader)
+        start_game
+        click 284 32  # START
+        # Some 100 ticks into the free fall: any press from tick 56 on
+        # crashes within 20 ticks; an earlier one lands or crashes later.
+        sleep 10
+        x down space
+        x wait VESK 2 120 >/dev/null || { x up space; fail "no result box"; }
+        sleep 1
+        [ "$(count_boxes)" = 2 ] || { x up space; fail "the result box closed while Space was held"; }
+        x up space
+        sleep 0.5
+        [ "$(count_boxes)" = 2 ] || fail "the result box closed when Space was let go"
+        echo "the result box stayed open through Space held and let go"
+        x key Return
+        x wait VESK 1 10 >/dev/null || fail "a fresh Enter did not close the result box"
+        ;;
+    arrow-in-flight)
+        start_game
+        # Near the top of the fuel gauge: blue while the tank is full; the
+        # light background once the level is 中級 (75 % of the fuel).
+        fuel_top() { x pixel "$window" 405 $((height - 200)); }
+        click 390 461  # 初級, which keeps the focus
+        x key Return
+        sleep 1
+        [ "$(fuel_top)" = "#0000ff" ] || fail "the tank is not full at the start: $(fuel_top)"
+        x key Down
+        x key Right
+        sleep 0.5
+        [ "$(fuel_top)" = "#0000ff" ] || fail "an arrow key changed the level: the fuel gauge shows $(fuel_top)"
+        echo "the arrow keys left the level and the fuel as they were"
+        ;;
+    second-start)
+        start_game
+        x iconify "$window"
+        for _ in $(seq 50); do
+            [ "$(x state "$window")" = "hidden inactive" ] && break
+            sleep 0.1
+        done
+        [ "$(x state "$window")" = "hidden inactive" ] || fail "the window was not minimised: $(x state "$window")"
+        (cd "$work" && exec timeout 20 "$game") >"$work/second.log" 2>&1
+        status=$?
+        [ $status -eq 0 ] || fail "the second start exited $status: $(cat "$work/second.log")"
+        [ -s "$work/second.log" ] && fail "the second start said: $(cat "$work/second.log")"
+        for _ in $(seq 50); do
+            [ "$(x state "$window")" = "shown active" ] && break
+            sleep 0.1
+        done
+        [ "$(x state "$window")" = "shown active" ] || fail "the game's window stayed $(x state "$window")"
+        [ "$(x windows VESK | wc -l)" = 1 ] || fail "a second window showed"
+        echo "the second start exited 0 in silence and the game's window is back, shown and active"
+        ;;
+    *)
+        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start" >&2
+        exit 2
+        ;;
+esac
+
+kill -0 $game_pid 2>/dev/null || fail "the game died"
+echo "PASS"

@@ -1,0 +1,135 @@
+#include "ui/instance_activation.h"
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocalSocket>
+#include <QTimer>
+#include <QWidget>
+#include <cerrno>
+
+#include "platform/lock_file_instance_guard.h"
+
+namespace vesk {
+namespace {
+
+constexpr qint64 kMaxRequest = 1024;
+const QByteArray kShow = "show";
+const QByteArray kShown = "shown\n";
+
+// The process at the other end of a connected local socket runs as this user.
+bool PeerIsThisUser(qintptr descriptor) {
+    struct ucred peer {};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 && ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::geteuid();
+}
+
+enum class Found { Nothing, OurSocket, SomethingElse };
+
+Found WhatIsAt(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) {
+        return errno == ENOENT ? Found::Nothing : Found::SomethingElse;
+    }
+    return S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid() ? Found::OurSocket : Found::SomethingElse;
+}
+
+// The token the desktop handed this (second) process to activate a window
+// with: Wayland's xdg-activation token, or X11's startup notification id.
+QByteArray OwnActivationToken() {
+    QByteArray token = qgetenv("XDG_ACTIVATION_TOKEN");
+    if (token.isEmpty()) token = qgetenv("DESKTOP_STARTUP_ID");
+    return token;
+}
+
+bool IsToken(const QByteArray& token) {
+    if (token.size() > 512) return false;
+    for (char c : token) {
+        if (c <= ' ' || c > '~') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString ActivationSocketPath() {
+    const QString lock = FindLockPlace().path;
+    return lock.isEmpty() ? QString() : QFileInfo(lock).dir().filePath(QStringLiteral("vesk.socket"));
+}
+
+ActivationServer::ActivationServer(QWidget* window, const QString& path) : window_(window) {
+    if (path.isEmpty()) return;
+    switch (WhatIsAt(path)) {
+        case Found::SomethingElse: return;  // not ours to remove
+        case Found::OurSocket: QLocalServer::removeServer(path); break;
+        case Found::Nothing: break;
+    }
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_.listen(path)) return;
+    connect(&server_, &QLocalServer::newConnection, this, &ActivationServer::Serve);
+}
+
+ActivationServer::~ActivationServer() = default;
+
+void ActivationServer::Serve() {
+    while (QLocalSocket* client = server_.nextPendingConnection()) {
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+        if (!PeerIsThisUser(client->socketDescriptor())) {
+            client->abort();
+            continue;
+        }
+        // A client that never says its line is dropped.
+        QTimer::singleShot(2000, client, [client] { client->abort(); });
+        connect(client, &QLocalSocket::readyRead, this, [this, client] {
+            if (!client->canReadLine()) {
+                if (client->bytesAvailable() > kMaxRequest) client->abort();
+                return;
+            }
+            const QByteArray line = client->readLine(kMaxRequest).trimmed();
+            const qsizetype blank = line.indexOf(' ');
+            const QByteArray word = blank < 0 ? line : line.left(blank);
+            const QByteArray token = blank < 0 ? QByteArray() : line.mid(blank + 1);
+            if (word == kShow && IsToken(token) && window_) {
+                ShowWindow(window_, token);
+                client->write(kShown);
+                client->flush();
+            }
+            client->disconnectFromServer();
+        });
+    }
+}
+
+bool AskToShow(const QString& path, int timeoutMs) {
+    if (path.isEmpty() || WhatIsAt(path) != Found::OurSocket) return false;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs) || !PeerIsThisUser(socket.socketDescriptor())) return false;
+    QByteArray request = kShow;
+    const QByteArray token = OwnActivationToken();
+    if (!token.isEmpty() && IsToken(token)) request += ' ' + token;
+    socket.write(request + '\n');
+    if (!socket.waitForBytesWritten(timeoutMs)) return false;
+    while (!socket.canReadLine() && socket.bytesAvailable() <= kMaxRequest) {
+        if (!socket.waitForReadyRead(timeoutMs)) break;
+    }
+    return socket.readLine(kMaxRequest) == kShown;
+}
+
+void ShowWindow(QWidget* window, const QByteArray& activationToken) {
+    // Qt's Wayland plugin activates with the token it finds here.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland")) {
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken);
+    }
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace vesk

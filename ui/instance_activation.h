@@ -1,0 +1,50 @@
+// A second start shows the running game. The game listens on a local socket
+// beside its instance lock, in the same private (mode 700) directory; the
+// second process, which finds the lock taken, asks over it for the window
+// to be un-minimised, raised and activated, then ends silently as before.
+// Only a socket of this user, answered by a process of this user, is
+// trusted; anything else found there (a file, another user's socket, a
+// socket nobody answers) is left alone and ignored.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QWidget;
+
+namespace vesk {
+
+// <the lock's directory>/vesk.socket; empty when there is no private place.
+QString ActivationSocketPath();
+
+// The running game's side.
+class ActivationServer : public QObject {
+public:
+    // Listens at `path`. A socket of this user left there by a game that
+    // died is replaced (the caller holds the instance lock, so no game
+    // serves it); anything else there makes this server listen nowhere.
+    ActivationServer(QWidget* window, const QString& path);
+    ~ActivationServer() override;
+
+    bool Listening() const { return server_.isListening(); }
+
+private:
+    void Serve();
+
+    QPointer<QWidget> window_;
+    QLocalServer server_;
+};
+
+// The second start's side: asks the game listening at `path` to show its
+// window, waiting at most about timeoutMs for each step. True when the game
+// said it did.
+bool AskToShow(const QString& path, int timeoutMs = 1000);
+
+// Brings `window` back: out of the minimised state, raised and activated. On
+// Wayland the activation token handed to the second start lets the
+// compositor give it the focus.
+void ShowWindow(QWidget* window, const QByteArray& activationToken);
+
+}  // namespace vesk

@@ -1,0 +1,127 @@
+#include "ui/records_reset.h"
+
+#include <unistd.h>
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/lock_file_instance_guard.h"
+
+namespace vesk {
+namespace {
+
+void Put(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// `path` renamed to `path`.reset-<date>, with -2, -3... when taken; never
+// over anything. Empty when it could not be done.
+QString KeepAside(const QString& path, QString& why) {
+    const QString stem = path + QStringLiteral(".reset-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString aside = n == 1 ? stem : stem + u'-' + QString::number(n);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink()) continue;
+        QFile file(path);
+        if (file.rename(aside)) return aside;
+        why = file.errorString();
+        return {};
+    }
+    why = QStringLiteral("名前がすべて使われています");
+    return {};
+}
+
+}  // namespace
+
+QString RecordsFilePath() {
+    // As the settings store names it: organisation only, no application part.
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TAV")).fileName();
+}
+
+QString RefusalAdvice(const QString& recordsFile) {
+    return QStringLiteral(
+               "vesk: 記録のファイルがチェック値に合わないので、始められません: %1\n"
+               "vesk: 記録を消して初めからにするには vesk --reset-records を実行してください"
+               " (古いファイルは名前を変えて残します)。\n")
+        .arg(recordsFile);
+}
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+    CommandLine line;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray word = argv[i];
+        if (word == "--help" || word == "-h") {
+            line.help = true;
+        } else if (word == "--reset-records") {
+            line.resetRecords = true;
+        } else if (word == "--yes") {
+            line.yes = true;
+        }
+    }
+    if (line.yes && !line.resetRecords) line.error = QStringLiteral("--yes は --reset-records と使います");
+    return line;
+}
+
+QString HelpText() {
+    return QStringLiteral(
+        "使い方: vesk [--reset-records [--yes]]\n"
+        "月面着陸ゲーム VESK (ザンテオゲーム) を始めます。\n"
+        "\n"
+        "  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。\n"
+        "                   古いファイルは名前を変えて残します。端末で確認を聞きます。\n"
+        "                   記録のファイルがチェック値に合わず始められないとき\n"
+        "                   (「レジストリが不正です。」) に使います。\n"
+        "  --yes            確認を聞かずに --reset-records を行います。\n"
+        "  --help           この説明を出します。\n"
+        "\n"
+        "詳しくは man vesk を見てください。\n")
+        .arg(RecordsFilePath());
+}
+
+int ResetRecords(const QString& recordsFile, bool yes, std::FILE* in, std::FILE* out, std::FILE* err) {
+    const QFileInfo info(recordsFile);
+    if (!info.exists() && !info.isSymLink()) {
+        Put(out, QStringLiteral("vesk: 記録のファイルはありません (%1)。記録なしの表から始まります。\n").arg(recordsFile));
+        return 0;
+    }
+    // A running game would write its table back at the exit.
+    LockFileInstanceGuard instance;
+    if (instance.AnotherInstanceRunning()) {
+        Put(err, QStringLiteral("vesk: ゲームが動いています。終了してから、もう一度実行してください。何も変えていません。\n"));
+        return 1;
+    }
+    if (!yes) {
+        if (::isatty(::fileno(in)) == 0) {
+            Put(err, QStringLiteral("vesk: 確認を聞く端末がないので、何も変えていません。"
+                                    "確認なしで行うには --yes を付けてください。\n"));
+            return 1;
+        }
+        Put(err, QStringLiteral("記録のファイル %1 を名前を変えて残し、記録なしの表から始めます。"
+                                "よろしいですか? [y/N] ")
+                     .arg(recordsFile));
+        char answer[16] = {};
+        const bool read = std::fgets(answer, sizeof answer, in) != nullptr;
+        const QByteArray word = QByteArray(answer).trimmed().toLower();
+        if (!read || (word != "y" && word != "yes")) {
+            Put(err, QStringLiteral("vesk: やめました。何も変えていません。\n"));
+            return 1;
+        }
+    }
+    QString why;
+    const QString aside = KeepAside(recordsFile, why);
+    if (aside.isEmpty()) {
+        Put(err, QStringLiteral("vesk: 記録のファイルを残せませんでした (%1)。何も変えていません。\n").arg(why));
+        return 1;
+    }
+    Put(out, QStringLiteral("vesk: 古い記録のファイルは、次の名前で残しました: %1\n"
+                            "vesk: 次に始めるときは、記録なしの表からです。\n")
+                 .arg(aside));
+    return 0;
+}
+
+}  // namespace vesk
