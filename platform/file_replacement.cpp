@@ -204,7 +204,9 @@ void RemoveStaleTemporaries(const QString& path) {
     const QFileInfo file(end.outcome == LinkEnd::Outcome::Resolved ? end.path : Absolute(path));
     const QDir dir = file.dir();
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+    // The name filter first, so that only those few are looked at closer.
+    const QString pattern = TemporaryTemplate(file).chopped(kTemporarySuffix) + QString(kTemporarySuffix, u'?');
+    for (const QString& name : dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
         if (!IsTemporaryOf(name, file)) continue;
         const QByteArray native = Native(dir.filePath(name));
         struct stat info {};
