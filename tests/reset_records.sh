@@ -87,7 +87,10 @@ grep -q -- '--yes' "$work/err" && grep -q '端末がない' "$work/err" && ok "n
 unchanged && ok "no terminal: nothing changed" || fail "no terminal: something changed: $(ls "$XDG_CONFIG_HOME")"
 
 # 3. Asked on a terminal and answered n: nothing changes.
-printf 'n\n' | script -q -e -c "timeout 30 '$game' --reset-records" /dev/null >"$work/out" 2>&1
+# timeout stays outside script: inside, under a shell that does not exec
+# its last command (dash), timeout's own process group is not the
+# terminal's foreground group, and the game's read stops on SIGTTIN.
+printf 'n\n' | SHELL=/bin/sh timeout 30 script -q -e -c "'$game' --reset-records" /dev/null >"$work/out" 2>&1
 status=$?
 [ $status -eq 1 ] && ok "answered n: exit 1" || fail "answered n: exit $status"
 grep -q '\[y/N\]' "$work/out" && ok "answered n: it asked" || fail "answered n: no question: $(cat "$work/out")"
@@ -135,7 +138,7 @@ wait $game_pid 2>/dev/null
 
 # 6. Answered y on a terminal: the same.
 tamper
-printf 'y\n' | script -q -e -c "timeout 30 '$game' --reset-records" /dev/null >"$work/out" 2>&1
+printf 'y\n' | SHELL=/bin/sh timeout 30 script -q -e -c "'$game' --reset-records" /dev/null >"$work/out" 2>&1
 status=$?
 [ $status -eq 0 ] && ok "answered y: exit 0" || fail "answered y: exit $status: $(cat "$work/out")"
 tr -d '\r' <"$work/out" >"$work/out.lf" && mv "$work/out.lf" "$work/out"
