@@ -5,7 +5,7 @@
 // number or a path is never part of what is translated.
 //
 // Mark every source with VESK_TEXT(context, "...") so lupdate finds it
-// (translations/README.md says how it is run).
+// (docs/DEVELOPING.md says how it is run).
 #pragma once
 
 #include <string>

@@ -9,6 +9,8 @@
 # - vesk --reset-records --yes, or "y" on the terminal: the file is kept
 #   aside byte for byte under the name it prints, and the game then starts
 #   with the default table and shows its window.
+# All of it in each language the game may speak, chosen as the window
+# chooses it: the desktop's language, or the one picked from its menu.
 # Exits 77 (skipped) when a tool is missing.
 set -u
 
@@ -29,7 +31,7 @@ python=/usr/bin/python3
 [ -x $python ] || python=python3
 x() { $python "$here/x11_control.py" "$@"; }
 
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
@@ -44,18 +46,44 @@ done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n 1 "$work/display")
 
+# An English session's locale, made here when the system lacks it.
+if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$' && command -v localedef >/dev/null &&
+    localedef -c -i en_US -f UTF-8 "$work/locales/en_US.UTF-8" >/dev/null 2>&1; then
+    export LOCPATH=$work/locales
+fi
+
+# Each language: its name, the session's environment, the choice in the
+# preferences file (if any), then words of its messages: no terminal, a game
+# running, kept aside, no file, the question, the refusal, --help.
+languages=(
+    "Japanese|LC_ALL=C.UTF-8||確認を聞く端末がない|ゲームが動いています|vesk: 古い記録のファイルは、次の名前で残しました: |記録のファイルはありません|よろしいですか|チェック値に合わない|使い方: vesk"
+    "English|LANGUAGE=en LANG=en_US.UTF-8||no terminal to ask on|the game is running|vesk: the old records file was kept as: |there is no records file|Go ahead?|does not match its check value|Usage: vesk"
+    "English from the menu|LC_ALL=C.UTF-8|en|no terminal to ask on|the game is running|vesk: the old records file was kept as: |there is no records file|Go ahead?|does not match its check value|Usage: vesk"
+    "Japanese from the menu|LANGUAGE=en LANG=en_US.UTF-8|ja|確認を聞く端末がない|ゲームが動いています|vesk: 古い記録のファイルは、次の名前で残しました: |記録のファイルはありません|よろしいですか|チェック値に合わない|使い方: vesk"
+)
+
 # A table the game wrote, then a score raised by hand: it fails its check.
 tamper() {
     rm -rf "$XDG_CONFIG_HOME"
     mkdir -p "$XDG_CONFIG_HOME"
+    if [ -n "$chosen" ]; then
+        mkdir -m 700 "$XDG_CONFIG_HOME/vesk"
+        printf 'language=%s\n' "$chosen" >"$XDG_CONFIG_HOME/vesk/preferences.ini"
+    fi
     QT_QPA_PLATFORM=offscreen "$probe" start record 0 50 OLD exit >/dev/null 2>&1
     sed -i 's/^HSL=50$/HSL=100/' "$records"
     grep -q '^HSL=100$' "$records" || { echo "FAIL: could not tamper with $records"; exit 1; }
     cp "$records" "$work/tampered.ini"
 }
 unchanged() {
-    cmp -s "$records" "$work/tampered.ini" && [ -z "$(ls "$XDG_CONFIG_HOME" | grep -v '^TAV.ini$')" ]
+    cmp -s "$records" "$work/tampered.ini" && [ -z "$(ls "$XDG_CONFIG_HOME" | grep -v -e '^TAV.ini$' -e '^vesk$')" ]
 }
+
+for row in "${languages[@]}"; do
+IFS='|' read -r language session chosen no_terminal running kept no_file question refusal usage <<<"$row"
+unset LC_ALL LANG LANGUAGE
+export $session
+echo "--- $language ($session${chosen:+, chose $chosen})"
 
 # 1. The refusal: the box, answered; exit 1; the file and the remedy on stderr.
 tamper
@@ -71,7 +99,8 @@ for _ in $(seq 100); do kill -0 $game_pid 2>/dev/null || break; sleep 0.1; done
 wait $game_pid
 status=$?
 [ $status -eq 1 ] && ok "refused: exit 1" || fail "refused: exit $status"
-if grep -qF "$records" "$work/refused.err" && grep -qF 'vesk --reset-records' "$work/refused.err"; then
+if grep -qF "$records" "$work/refused.err" && grep -qF 'vesk --reset-records' "$work/refused.err" &&
+    grep -qF "$refusal" "$work/refused.err"; then
     ok "refused: stderr names the file and the remedy"
 else
     fail "refused: stderr says: $(cat "$work/refused.err")"
@@ -82,7 +111,7 @@ unchanged && ok "refused: nothing written" || fail "refused: the records changed
 timeout 30 "$game" --reset-records </dev/null >"$work/out" 2>"$work/err"
 status=$?
 [ $status -eq 1 ] && ok "no terminal: exit 1" || fail "no terminal: exit $status"
-grep -q -- '--yes' "$work/err" && grep -q '端末がない' "$work/err" && ok "no terminal: says why" ||
+grep -q -- '--yes' "$work/err" && grep -qF "$no_terminal" "$work/err" && ok "no terminal: says why" ||
     fail "no terminal: said $(cat "$work/out" "$work/err")"
 unchanged && ok "no terminal: nothing changed" || fail "no terminal: something changed: $(ls "$XDG_CONFIG_HOME")"
 
@@ -93,7 +122,8 @@ unchanged && ok "no terminal: nothing changed" || fail "no terminal: something c
 printf 'n\n' | SHELL=/bin/sh timeout 30 script -q -e -c "'$game' --reset-records" /dev/null >"$work/out" 2>&1
 status=$?
 [ $status -eq 1 ] && ok "answered n: exit 1" || fail "answered n: exit $status"
-grep -q '\[y/N\]' "$work/out" && ok "answered n: it asked" || fail "answered n: no question: $(cat "$work/out")"
+grep -q '\[y/N\]' "$work/out" && grep -qF "$question" "$work/out" && ok "answered n: it asked" ||
+    fail "answered n: no question: $(cat "$work/out")"
 unchanged && ok "answered n: nothing changed" || fail "answered n: something changed"
 
 # 4. A game running: nothing changes.
@@ -105,14 +135,14 @@ timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>"$work/err"
 status=$?
 kill $instance_pid
 wait $instance_pid 2>/dev/null
-[ $status -eq 1 ] && grep -q 'ゲームが動いています' "$work/err" && ok "game running: refused, says why" ||
+[ $status -eq 1 ] && grep -qF "$running" "$work/err" && ok "game running: refused, says why" ||
     fail "game running: exit $status, said $(cat "$work/out" "$work/err")"
 unchanged && ok "game running: nothing changed" || fail "game running: something changed"
 
 # 5. --yes: kept aside byte for byte where it says; then the game starts.
 kept_aside() {
     local what=$1 aside
-    aside=$(sed -n 's/.*vesk: 古い記録のファイルは、次の名前で残しました: //p' "$work/out")
+    aside=$(grep -F "$kept" "$work/out" | sed 's/.*: //')
     if [ -n "$aside" ] && [ "$(dirname "$aside")" = "$XDG_CONFIG_HOME" ] && cmp -s "$aside" "$work/tampered.ini" &&
         [ ! -e "$records" ]; then
         ok "$what: kept aside byte for byte as ${aside##*/}"
@@ -147,14 +177,16 @@ kept_aside "answered y"
 # 7. Nothing to reset.
 timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>&1
 status=$?
-[ $status -eq 0 ] && grep -q '記録のファイルはありません' "$work/out" && ok "no records file: says so, exit 0" ||
+[ $status -eq 0 ] && grep -qF "$no_file" "$work/out" && ok "no records file: says so, exit 0" ||
     fail "no records file: exit $status, said $(cat "$work/out")"
 
 # 8. --help needs no display.
 env -u DISPLAY timeout 30 "$game" --help >"$work/out" 2>&1
 status=$?
 [ $status -eq 0 ] && grep -q -- '--reset-records' "$work/out" && grep -q -- '--yes' "$work/out" &&
-    ok "--help: describes --reset-records and --yes" || fail "--help: exit $status, said $(cat "$work/out")"
+    grep -qF "$usage" "$work/out" && ok "--help: describes --reset-records and --yes" ||
+    fail "--help: exit $status, said $(cat "$work/out")"
+done
 
 [ $failures -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "PASS"

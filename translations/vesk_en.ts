@@ -2,6 +2,102 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:
+  vesk --replay &apos;--height 406 0 on@55 off@195&apos;
+</source>
+        <translation>vesk: --replay takes one flight of this window&apos;s height, as flight-trace&apos;s arguments:
+  vesk --replay &apos;--height 406 0 on@55 off@195&apos;
+</translation>
+    </message>
+    <message>
+        <source>名前がすべて使われています</source>
+        <translation>every name is taken</translation>
+    </message>
+    <message>
+        <source>vesk: 記録のファイルがチェック値に合わないので、始められません: %1
+vesk: 記録を消して初めからにするには vesk --reset-records を実行してください (古いファイルは名前を変えて残します)。
+</source>
+        <translation>vesk: the records file does not match its check value, so the game cannot start: %1
+vesk: to clear the records and start afresh, run vesk --reset-records (the old file is kept under a new name).
+</translation>
+    </message>
+    <message>
+        <source>--yes は --reset-records と使います</source>
+        <translation>--yes goes with --reset-records</translation>
+    </message>
+    <message>
+        <source>使い方: vesk [--reset-records [--yes]]
+月面着陸ゲーム VESK (ザンテオゲーム) を始めます。
+
+  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。
+                   古いファイルは名前を変えて残します。端末で確認を聞きます。
+                   記録のファイルがチェック値に合わず始められないとき
+                   (「レジストリが不正です。」) に使います。
+  --yes            確認を聞かずに --reset-records を行います。
+  --help           この説明を出します。
+
+詳しくは man vesk を見てください。
+</source>
+        <translation>Usage: vesk [--reset-records [--yes]]
+Starts VESK (Zanteo Game), the moon landing game.
+
+  --reset-records  Clears the records (%1), so that the game starts with an
+                   empty table. The old file is kept under a new name. Asks
+                   first, on the terminal. For a records file that fails its
+                   check value and stops the game at the start
+                   (&quot;The stored records are not valid.&quot;).
+  --yes            Does --reset-records without asking.
+  --help           Prints this text.
+
+More in man vesk.
+</translation>
+    </message>
+    <message>
+        <source>vesk: 記録のファイルはありません (%1)。記録なしの表から始まります。
+</source>
+        <translation>vesk: there is no records file (%1). The game starts with an empty table.
+</translation>
+    </message>
+    <message>
+        <source>vesk: ゲームが動いています。終了してから、もう一度実行してください。何も変えていません。
+</source>
+        <translation>vesk: the game is running. Quit it, then run this again. Nothing was changed.
+</translation>
+    </message>
+    <message>
+        <source>vesk: 確認を聞く端末がないので、何も変えていません。確認なしで行うには --yes を付けてください。
+</source>
+        <translation>vesk: there is no terminal to ask on, so nothing was changed. To go ahead without asking, add --yes.
+</translation>
+    </message>
+    <message>
+        <source>記録のファイル %1 を名前を変えて残し、記録なしの表から始めます。よろしいですか? [y/N] </source>
+        <translation>The records file %1 will be kept under a new name, and the game will start with an empty table. Go ahead? [y/N] </translation>
+    </message>
+    <message>
+        <source>vesk: やめました。何も変えていません。
+</source>
+        <translation>vesk: stopped. Nothing was changed.
+</translation>
+    </message>
+    <message>
+        <source>vesk: 記録のファイルを残せませんでした (%1)。何も変えていません。
+</source>
+        <translation>vesk: the records file could not be kept aside (%1). Nothing was changed.
+</translation>
+    </message>
+    <message>
+        <source>vesk: 古い記録のファイルは、次の名前で残しました: %1
+vesk: 次に始めるときは、記録なしの表からです。
+</source>
+        <translation>vesk: the old records file was kept as: %1
+vesk: the next start begins with an empty table.
+</translation>
+    </message>
+</context>
+<context>
     <name>Flight</name>
     <message>
         <source>着陸失敗です<byte value="xd"/>
@@ -24,6 +120,144 @@ Landing speed:%1.
 着陸速度は%1です。</source>
         <translation>Landed safely.
 Landing speed:%1.</translation>
+    </message>
+</context>
+<context>
+    <name>FlightLog</name>
+    <message>
+        <source>着陸失敗</source>
+        <translation>Crashed</translation>
+    </message>
+    <message>
+        <source>着陸成功</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>計測不能</source>
+        <translation>Unmeasurable</translation>
+    </message>
+    <message>
+        <source>飛行ログ</source>
+        <translation>Flight log</translation>
+    </message>
+    <message>
+        <source>まだ飛行していません。</source>
+        <translation>No flights yet.</translation>
+    </message>
+    <message>
+        <source>リプレイ</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>レベル</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>結果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>着陸速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>リプレイ %1 %2 %3</source>
+        <translation>Replay %1 %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Space か ↑</source>
+        <translation>Space or ↑</translation>
+    </message>
+    <message>
+        <source>押している間、点火 (ON)。離すと停止 (OFF)</source>
+        <translation>Burn (ON) while held; let go to stop (OFF)</translation>
+    </message>
+    <message>
+        <source>初級・中級・上級</source>
+        <translation>Easy, Middle, Hard</translation>
+    </message>
+    <message>
+        <source>一時停止・再開</source>
+        <translation>Pause, resume</translation>
+    </message>
+    <message>
+        <source>音声のオン・オフ</source>
+        <translation>Voice on, off</translation>
+    </message>
+    <message>
+        <source>最後の飛行のリプレイ</source>
+        <translation>Replay the last flight</translation>
+    </message>
+    <message>
+        <source>リプレイの終了</source>
+        <translation>End the replay</translation>
+    </message>
+    <message>
+        <source>この遊び方</source>
+        <translation>This help</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>着陸船を月面にゆっくり降ろすゲームです。</source>
+        <translation>Bring the lander down gently onto the moon.</translation>
+    </message>
+    <message>
+        <source>LEVEL を選んで START を押すと、着陸船が落ち始めます。重力で、落ちる速さはだんだん速くなります。ON でロケットに点火すると、重力で速くなるのと同じだけ遅くなり、燃料が減ります。OFF で止めます。燃料がなくなると、もう点火できません。</source>
+        <translation>Choose a LEVEL and press START: the lander starts to fall, faster and faster as gravity pulls it. ON fires the rocket, which slows the lander as much as gravity speeds it up, and burns fuel. OFF stops it. Once the fuel is gone, the rocket fires no more.</translation>
+    </message>
+    <message>
+        <source>燃料は初級が 100%、中級が 75%、上級が 65% で、上級は落ち始めも速くなります。</source>
+        <translation>The tank holds 100% at Easy, 75% at Middle and 65% at Hard, and at Hard the lander also starts falling faster.</translation>
+    </message>
+    <message>
+        <source>着陸速度が 20 以下なら着陸成功、20 を超えると着陸失敗です。</source>
+        <translation>A landing speed of 20 or less is a safe landing; above 20 the landing fails.</translation>
+    </message>
+    <message>
+        <source>得点 = 100 − 5 × 着陸速度</source>
+        <translation>Score = 100 − 5 × landing speed</translation>
+    </message>
+    <message>
+        <source>(小数点以下は切り捨て)</source>
+        <translation>(rounded down)</translation>
+    </message>
+    <message>
+        <source>着陸速度は小数まで計算するので、「着陸速度は 0です。」でも 100 点とは限りません。</source>
+        <translation>The landing speed is worked out with its fraction, so “Landing speed: 0.” does not always score 100.</translation>
+    </message>
+    <message>
+        <source>そのクラスの記録を超えると、名前を残せます (半角 7 文字まで)。</source>
+        <translation>Beat the level&apos;s record and you may leave your name (up to 7 half-width characters).</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>(どのボタンにフォーカスがあっても使えます)</source>
+        <translation>(whichever button has the focus)</translation>
+    </message>
+    <message>
+        <source>遊び方</source>
+        <translation>How to play</translation>
     </message>
 </context>
 <context>
@@ -348,6 +582,101 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
     <message>
         <source>▶ 飛行ログ %1</source>
         <translation>▶ Flight log %1</translation>
+    </message>
+    <message>
+        <source>最後の飛行 (%1)	R</source>
+        <translation>Last flight (%1)	R</translation>
+    </message>
+    <message>
+        <source>%1点</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>最後の飛行: %1 %2 着陸速度 %3</source>
+        <translation>Last flight: %1 %2 landing speed %3</translation>
+    </message>
+    <message>
+        <source>最後の飛行: %1 %2 着陸速度 %3 得点 %4</source>
+        <translation>Last flight: %1 %2 landing speed %3 score %4</translation>
+    </message>
+</context>
+<context>
+    <name>Web</name>
+    <message>
+        <source>VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。</source>
+        <translation>VESK is running in another tab of this browser. It cannot be played in this one.</translation>
+    </message>
+    <message>
+        <source>記録が正しくないため、遊べません。このサイトのデータを消去すると、記録なしで始められます。</source>
+        <translation>The records are not valid, so the game cannot be played. Clear this site&apos;s data to start with no records.</translation>
+    </message>
+    <message>
+        <source>記録飛行のリプレイを保存できませんでした。<byte value="xd"/>
+記録そのものは保存してあります。</source>
+        <translation>The record flights could not be saved.
+The records themselves are saved.</translation>
+    </message>
+    <message>
+        <source>ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。</source>
+        <translation>Zanteo Game has ended. Reload the page to play again.</translation>
+    </message>
+    <message>
+        <source>このリンクの飛行は再生できません。</source>
+        <translation>The flight in this link cannot be replayed.</translation>
+    </message>
+    <message>
+        <source>記録のファイルが正しくないため、読み込みませんでした。<byte value="xd"/>
+記録は変わっていません。</source>
+        <translation>The records file is not valid, so it was not read.
+The records are unchanged.</translation>
+    </message>
+    <message>
+        <source>記録を読み込みました。</source>
+        <translation>The records were read.</translation>
+    </message>
+    <message>
+        <source>記録を保存できませんでした。</source>
+        <translation>The records could not be saved.</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>情報: F1</source>
+        <translation>About: F1</translation>
+    </message>
+    <message>
+        <source>最後の飛行</source>
+        <translation>Last flight</translation>
+    </message>
+    <message>
+        <source>記録</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>記録を書き出す (TAV.ini)</source>
+        <translation>Save the records (TAV.ini)</translation>
+    </message>
+    <message>
+        <source>記録を読み込む…</source>
+        <translation>Load records…</translation>
+    </message>
+    <message>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>はい(Y)</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ(N)</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>VESK — ザンテオゲーム</source>
+        <translation>VESK — Zanteo Game</translation>
     </message>
 </context>
 </TS>

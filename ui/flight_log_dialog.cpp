@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -11,24 +12,26 @@
 
 #include "flight/level.h"
 #include "ui/art.h"
+#include "ui/translation.h"
 
 namespace vesk {
 
-QString LevelName(int level) {
+Text LevelName(int level) {
     switch (level) {
-        case kBeginner: return QStringLiteral("初級");
-        case kIntermediate: return QStringLiteral("中級");
-        case kAdvanced: return QStringLiteral("上級");
-        default: return QString::number(level);
+        case kBeginner: return VESK_TEXT("MainWindow", "初級");
+        case kIntermediate: return VESK_TEXT("MainWindow", "中級");
+        case kAdvanced: return VESK_TEXT("MainWindow", "上級");
+        default: return Text(QString::number(level).toStdU16String());
     }
 }
 
-QString OutcomeText(const TouchdownReport& outcome) {
-    return outcome.Crash ? QStringLiteral("着陸失敗") : QStringLiteral("着陸成功");
+Text OutcomeText(const TouchdownReport& outcome) {
+    return outcome.Crash ? VESK_TEXT("FlightLog", "着陸失敗") : VESK_TEXT("FlightLog", "着陸成功");
 }
 
-QString SpeedText(const TouchdownReport& outcome) {
-    return outcome.Unmeasurable ? QStringLiteral("計測不能") : QString::number(outcome.ShownSpeed);
+Text SpeedText(const TouchdownReport& outcome) {
+    return outcome.Unmeasurable ? Text(VESK_TEXT("FlightLog", "計測不能"))
+                                : Text(QString::number(outcome.ShownSpeed).toStdU16String());
 }
 
 namespace {
@@ -51,60 +54,86 @@ QString WhenText(const std::string& when) {
 
 FlightLogDialog::FlightLogDialog(const std::vector<LoggedFlight>& flights, bool canReplay, int replayHeight,
                                  QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      flights_(flights) {
     setObjectName(QStringLiteral("flightLog"));
-    setWindowTitle(QStringLiteral("飛行ログ"));
+    SetWindowTitle(this, VESK_TEXT("FlightLog", "飛行ログ"));
     setWindowIcon(PlanetIcon());
     auto* layout = new QVBoxLayout(this);
 
     if (flights.empty()) {
-        layout->addWidget(new QLabel(QStringLiteral("まだ飛行していません。"), this));
+        layout->addWidget(SetText(new QLabel(this), VESK_TEXT("FlightLog", "まだ飛行していません。")));
     } else {
-        auto* table = new QTableWidget(static_cast<int>(flights.size()), kColumns, this);
-        table->setObjectName(QStringLiteral("flights"));
-        table->setHorizontalHeaderLabels({QStringLiteral("日時"), QStringLiteral("レベル"), QStringLiteral("結果"),
-                                          QStringLiteral("着陸速度"), QStringLiteral("得点"), QString()});
-        table->verticalHeader()->hide();
-        table->setSelectionMode(QAbstractItemView::NoSelection);
-        table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        table_ = new QTableWidget(static_cast<int>(flights.size()), kColumns, this);
+        table_->setObjectName(QStringLiteral("flights"));
+        table_->verticalHeader()->hide();
+        table_->setSelectionMode(QAbstractItemView::NoSelection);
+        table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
         const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
         int row = 0;
         for (std::size_t i = flights.size(); i-- > 0; ++row) {  // the newest first
             const LoggedFlight& flight = flights[i];
-            table->setItem(row, kWhen, Cell(WhenText(flight.when)));
-            table->setItem(row, kLevel, Cell(LevelName(flight.schedule.level)));
-            table->setItem(row, kOutcome, Cell(OutcomeText(flight.outcome)));
-            table->setItem(row, kSpeed, Cell(SpeedText(flight.outcome), right));
-            table->setItem(row, kScore, Cell(flight.outcome.Crash ? QStringLiteral("-")
-                                                                   : QString::number(flight.outcome.Score), right));
-            auto* replay = new QPushButton(QStringLiteral("リプレイ"), table);
+            table_->setItem(row, kWhen, Cell(WhenText(flight.when)));
+            table_->setItem(row, kLevel, Cell(QString()));
+            table_->setItem(row, kOutcome, Cell(QString()));
+            table_->setItem(row, kSpeed, Cell(QString(), right));
+            table_->setItem(row, kScore, Cell(flight.outcome.Crash ? QStringLiteral("-")
+                                                                    : QString::number(flight.outcome.Score), right));
+            auto* replay = new QPushButton(table_);
+            SetText(replay, VESK_TEXT("FlightLog", "リプレイ"));
             replay->setObjectName(QStringLiteral("replay%1").arg(i));
-            replay->setAccessibleName(QStringLiteral("リプレイ %1 %2 %3")
-                                          .arg(WhenText(flight.when), LevelName(flight.schedule.level),
-                                               OutcomeText(flight.outcome)));
             replay->setEnabled(canReplay && flight.schedule.height == replayHeight);
             connect(replay, &QPushButton::clicked, this, [this, i] {
                 chosen_ = i;
                 accept();
             });
-            table->setCellWidget(row, kReplay, replay);
+            table_->setCellWidget(row, kReplay, replay);
         }
-        table->resizeColumnsToContents();
-        table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        table->setFixedWidth(table->horizontalHeader()->length() + table->frameWidth() * 2 +
-                             table->verticalScrollBar()->sizeHint().width());
-        table->setMinimumHeight(table->horizontalHeader()->height() + table->frameWidth() * 2 +
-                                table->verticalHeader()->defaultSectionSize() * 10);
-        layout->addWidget(table);
+        table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        layout->addWidget(table_);
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    SetText(close, VESK_TEXT("FlightLog", "閉じる"));
     close->setDefault(true);
     close->setFocus();
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    ShowTexts();
+}
+
+// The table's words in the current language, and its width to fit them.
+void FlightLogDialog::ShowTexts() {
+    if (table_ == nullptr) return;
+    table_->setHorizontalHeaderLabels({Tr(VESK_TEXT("FlightLog", "日時")), Tr(VESK_TEXT("FlightLog", "レベル")),
+                                       Tr(VESK_TEXT("FlightLog", "結果")), Tr(VESK_TEXT("FlightLog", "着陸速度")),
+                                       Tr(VESK_TEXT("FlightLog", "得点")), QString()});
+    int row = 0;
+    for (std::size_t i = flights_.size(); i-- > 0; ++row) {
+        const LoggedFlight& flight = flights_[i];
+        table_->item(row, kLevel)->setText(Translated(LevelName(flight.schedule.level)));
+        table_->item(row, kOutcome)->setText(Translated(OutcomeText(flight.outcome)));
+        table_->item(row, kSpeed)->setText(Translated(SpeedText(flight.outcome)));
+        table_->cellWidget(row, kReplay)
+            ->setAccessibleName(Translated(Text(VESK_TEXT("FlightLog", "リプレイ %1 %2 %3"),
+                                                {WhenText(flight.when).toStdU16String(),
+                                                 LevelName(flight.schedule.level), OutcomeText(flight.outcome)})));
+    }
+    table_->resizeColumnsToContents();
+    table_->setFixedWidth(table_->horizontalHeader()->length() + table_->frameWidth() * 2 +
+                          table_->verticalScrollBar()->sizeHint().width());
+    table_->setMinimumHeight(table_->horizontalHeader()->height() + table_->frameWidth() * 2 +
+                             table_->verticalHeader()->defaultSectionSize() * 10);
+}
+
+void FlightLogDialog::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate(this);
+        ShowTexts();
+    }
 }
 
 }  // namespace vesk

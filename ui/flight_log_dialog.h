@@ -8,7 +8,10 @@
 #include <optional>
 #include <vector>
 
+#include "flight/text.h"
 #include "records/flight_log.h"
+
+class QTableWidget;
 
 namespace vesk {
 
@@ -25,17 +28,24 @@ public:
     // The index in `flights` of the flight to replay, once one was chosen.
     std::optional<std::size_t> Chosen() const { return chosen_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ShowTexts();
+
+    std::vector<LoggedFlight> flights_;
+    QTableWidget* table_ = nullptr;
     std::optional<std::size_t> chosen_;
 };
 
 // The level as the window names it: 初級, 中級, 上級.
-QString LevelName(int level);
+Text LevelName(int level);
 
 // How a touchdown ended, in the game's words: "着陸成功" or "着陸失敗".
-QString OutcomeText(const TouchdownReport& outcome);
+Text OutcomeText(const TouchdownReport& outcome);
 
 // The landing speed as the box showed it, or "計測不能".
-QString SpeedText(const TouchdownReport& outcome);
+Text SpeedText(const TouchdownReport& outcome);
 
 }  // namespace vesk

@@ -1,8 +1,10 @@
 // The help page (F1): the rules in a few lines, how a landing is scored,
-// and the keys. Closed with OK, Enter or Esc.
+// and the keys, in the player's language. Closed with OK, Enter or Esc.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
 
 namespace vesk {
 
@@ -11,6 +13,12 @@ class HelpBox : public QDialog {
 
 public:
     explicit HelpBox(QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QLabel* text_;
 };
 
 }  // namespace vesk

@@ -53,18 +53,21 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 int main(int argc, char** argv) {
     // The options need no display: a player locked out by a refused records
     // file may well be at a text console.
+    // They speak the player's language, as the window would.
     const vesk::CommandLine options = vesk::ParseCommandLine(argc, argv);
-    if (!options.error.isEmpty()) {
-        std::fputs((QStringLiteral("vesk: ") + options.error + u'\n').toLocal8Bit().constData(), stderr);
-        std::fputs(vesk::HelpText().toLocal8Bit().constData(), stderr);
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(vesk::HelpText().toLocal8Bit().constData(), stdout);
-        return EXIT_SUCCESS;
-    }
-    if (options.resetRecords) {
+    if (options.error || options.help || options.resetRecords) {
         QCoreApplication core(argc, argv);
+        vesk::UseLanguage(vesk::PlayersLanguage());
+        if (options.error) {
+            std::fputs((QStringLiteral("vesk: ") + vesk::Tr(*options.error) + u'\n').toLocal8Bit().constData(),
+                       stderr);
+            std::fputs(vesk::HelpText().toLocal8Bit().constData(), stderr);
+            return 2;
+        }
+        if (options.help) {
+            std::fputs(vesk::HelpText().toLocal8Bit().constData(), stdout);
+            return EXIT_SUCCESS;
+        }
         return vesk::ResetRecords(vesk::RecordsFilePath(), options.yes, stdin, stdout, stderr);
     }
 
@@ -77,11 +80,7 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(previousHandler);
     for (const HeldMessage& held : heldMessages) previousHandler(held.type, QMessageLogContext(), held.text);
 
-    // The player's choice from the menu, else the desktop's language.
-    const QByteArray chosen = vesk::ReadPreference(vesk::DefaultPreferencesFile(), "language");
-    vesk::UseLanguage(chosen == "en"   ? vesk::Language::English
-                      : chosen == "ja" ? vesk::Language::Japanese
-                                       : vesk::LanguageOfDesktop());
+    vesk::UseLanguage(vesk::PlayersLanguage());
 
     QApplication::setStyle(new vesk::MenuBarStyle);
 
@@ -105,8 +104,10 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--replay")); at >= 0) {
         if (at + 1 >= arguments.size() || !window.Replays().ReplayText(arguments.at(at + 1).toStdString())) {
-            std::fputs("vesk: --replay takes one flight of this window's height, as flight-trace's arguments:\n"
-                       "  vesk --replay '--height 406 0 on@55 off@195'\n", stderr);
+            const QString refusal = vesk::Tr(VESK_TEXT(
+                "CommandLine", "vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:\n"
+                               "  vesk --replay '--height 406 0 on@55 off@195'\n"));
+            std::fputs(refusal.toLocal8Bit().constData(), stderr);
             return 2;
         }
     }

@@ -10,14 +10,17 @@
 #include <cstring>
 
 #include "platform/lock_file_instance_guard.h"
+#include "ui/translation.h"
 
 namespace vesk {
 namespace {
 
-void Put(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+void Put(std::FILE* stream, const Text& text) {
+    std::fputs(Translated(text).toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
+
+std::u16string Arg(const QString& text) { return text.toStdU16String(); }
 
 // `path` renamed to `path`.reset-<date>, with -2, -3... when taken; never
 // over anything. Empty when it could not be done.
@@ -32,7 +35,7 @@ QString KeepAside(const QString& path, QString& why) {
         why = file.errorString();
         return {};
     }
-    why = QStringLiteral("名前がすべて使われています");
+    why = Tr(VESK_TEXT("CommandLine", "名前がすべて使われています"));
     return {};
 }
 
@@ -44,11 +47,11 @@ QString RecordsFilePath() {
 }
 
 QString RefusalAdvice(const QString& recordsFile) {
-    return QStringLiteral(
-               "vesk: 記録のファイルがチェック値に合わないので、始められません: %1\n"
-               "vesk: 記録を消して初めからにするには vesk --reset-records を実行してください"
-               " (古いファイルは名前を変えて残します)。\n")
-        .arg(recordsFile);
+    return Translated(Text(VESK_TEXT("CommandLine",
+                                     "vesk: 記録のファイルがチェック値に合わないので、始められません: %1\n"
+                                     "vesk: 記録を消して初めからにするには vesk --reset-records を実行してください"
+                                     " (古いファイルは名前を変えて残します)。\n"),
+                           {Arg(recordsFile)}));
 }
 
 CommandLine ParseCommandLine(int argc, char** argv) {
@@ -63,64 +66,67 @@ CommandLine ParseCommandLine(int argc, char** argv) {
             line.yes = true;
         }
     }
-    if (line.yes && !line.resetRecords) line.error = QStringLiteral("--yes は --reset-records と使います");
+    if (line.yes && !line.resetRecords) line.error = VESK_TEXT("CommandLine", "--yes は --reset-records と使います");
     return line;
 }
 
 QString HelpText() {
-    return QStringLiteral(
-        "使い方: vesk [--reset-records [--yes]]\n"
-        "月面着陸ゲーム VESK (ザンテオゲーム) を始めます。\n"
-        "\n"
-        "  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。\n"
-        "                   古いファイルは名前を変えて残します。端末で確認を聞きます。\n"
-        "                   記録のファイルがチェック値に合わず始められないとき\n"
-        "                   (「レジストリが不正です。」) に使います。\n"
-        "  --yes            確認を聞かずに --reset-records を行います。\n"
-        "  --help           この説明を出します。\n"
-        "\n"
-        "詳しくは man vesk を見てください。\n")
-        .arg(RecordsFilePath());
+    return Translated(Text(VESK_TEXT("CommandLine",
+                                     "使い方: vesk [--reset-records [--yes]]\n"
+                                     "月面着陸ゲーム VESK (ザンテオゲーム) を始めます。\n"
+                                     "\n"
+                                     "  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。\n"
+                                     "                   古いファイルは名前を変えて残します。端末で確認を聞きます。\n"
+                                     "                   記録のファイルがチェック値に合わず始められないとき\n"
+                                     "                   (「レジストリが不正です。」) に使います。\n"
+                                     "  --yes            確認を聞かずに --reset-records を行います。\n"
+                                     "  --help           この説明を出します。\n"
+                                     "\n"
+                                     "詳しくは man vesk を見てください。\n"),
+                           {Arg(RecordsFilePath())}));
 }
 
 int ResetRecords(const QString& recordsFile, bool yes, std::FILE* in, std::FILE* out, std::FILE* err) {
     const QFileInfo info(recordsFile);
     if (!info.exists() && !info.isSymLink()) {
-        Put(out, QStringLiteral("vesk: 記録のファイルはありません (%1)。記録なしの表から始まります。\n").arg(recordsFile));
+        Put(out, Text(VESK_TEXT("CommandLine", "vesk: 記録のファイルはありません (%1)。記録なしの表から始まります。\n"),
+                      {Arg(recordsFile)}));
         return 0;
     }
     // A running game would write its table back at the exit.
     LockFileInstanceGuard instance;
     if (instance.AnotherInstanceRunning()) {
-        Put(err, QStringLiteral("vesk: ゲームが動いています。終了してから、もう一度実行してください。何も変えていません。\n"));
+        Put(err, VESK_TEXT("CommandLine",
+                           "vesk: ゲームが動いています。終了してから、もう一度実行してください。何も変えていません。\n"));
         return 1;
     }
     if (!yes) {
         if (::isatty(::fileno(in)) == 0) {
-            Put(err, QStringLiteral("vesk: 確認を聞く端末がないので、何も変えていません。"
-                                    "確認なしで行うには --yes を付けてください。\n"));
+            Put(err, VESK_TEXT("CommandLine", "vesk: 確認を聞く端末がないので、何も変えていません。"
+                                              "確認なしで行うには --yes を付けてください。\n"));
             return 1;
         }
-        Put(err, QStringLiteral("記録のファイル %1 を名前を変えて残し、記録なしの表から始めます。"
-                                "よろしいですか? [y/N] ")
-                     .arg(recordsFile));
+        Put(err, Text(VESK_TEXT("CommandLine", "記録のファイル %1 を名前を変えて残し、記録なしの表から始めます。"
+                                               "よろしいですか? [y/N] "),
+                      {Arg(recordsFile)}));
         char answer[16] = {};
         const bool read = std::fgets(answer, sizeof answer, in) != nullptr;
         const QByteArray word = QByteArray(answer).trimmed().toLower();
         if (!read || (word != "y" && word != "yes")) {
-            Put(err, QStringLiteral("vesk: やめました。何も変えていません。\n"));
+            Put(err, VESK_TEXT("CommandLine", "vesk: やめました。何も変えていません。\n"));
             return 1;
         }
     }
     QString why;
     const QString aside = KeepAside(recordsFile, why);
     if (aside.isEmpty()) {
-        Put(err, QStringLiteral("vesk: 記録のファイルを残せませんでした (%1)。何も変えていません。\n").arg(why));
+        Put(err, Text(VESK_TEXT("CommandLine", "vesk: 記録のファイルを残せませんでした (%1)。何も変えていません。\n"),
+                      {Arg(why)}));
         return 1;
     }
-    Put(out, QStringLiteral("vesk: 古い記録のファイルは、次の名前で残しました: %1\n"
-                            "vesk: 次に始めるときは、記録なしの表からです。\n")
-                 .arg(aside));
+    Put(out, Text(VESK_TEXT("CommandLine", "vesk: 古い記録のファイルは、次の名前で残しました: %1\n"
+                                           "vesk: 次に始めるときは、記録なしの表からです。\n"),
+                  {Arg(aside)}));
     return 0;
 }
 

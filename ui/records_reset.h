@@ -9,11 +9,16 @@
 
 #include <QString>
 #include <cstdio>
+#include <optional>
+
+#include "flight/text.h"
 
 namespace vesk {
 
 // Where the settings store keeps the records: <config>/TAV.ini.
 QString RecordsFilePath();
+
+// The texts below are in the current language (ui/translation.h).
 
 // The lines for standard error at the refusal: the file and the remedy.
 QString RefusalAdvice(const QString& recordsFile);
@@ -23,7 +28,7 @@ struct CommandLine {
     bool help = false;
     bool resetRecords = false;
     bool yes = false;
-    QString error;  // set when the options make no sense
+    std::optional<TextSource> error;  // set when the options make no sense
 };
 CommandLine ParseCommandLine(int argc, char** argv);
 

@@ -98,12 +98,16 @@ void ReplayController::PlayerLanded(RecordedFlight flight, const TouchdownReport
     log_.Add({now.toStdString(), outcome, flight.schedule});
 
     // The score beside the item, where nothing moves for it.
-    lastAction_->setText(QStringLiteral("最後の飛行 (%1)\tR")
-                             .arg(outcome.Crash ? OutcomeText(outcome) : QStringLiteral("%1点").arg(outcome.Score)));
-    QString told = QStringLiteral("最後の飛行: %1 %2 着陸速度 %3")
-                       .arg(LevelName(flight.schedule.level), OutcomeText(outcome), SpeedText(outcome));
-    if (!outcome.Crash) told += QStringLiteral(" 得点 %1").arg(outcome.Score);
-    window_.setAccessibleDescription(told);
+    lastItem_ = Text(VESK_TEXT("Replays", "最後の飛行 (%1)\tR"),
+                     {outcome.Crash ? OutcomeText(outcome)
+                                    : Text(VESK_TEXT("Replays", "%1点"), {QString::number(outcome.Score).toStdU16String()})});
+    const Text level = LevelName(flight.schedule.level);
+    lastTold_ = outcome.Crash ? Text(VESK_TEXT("Replays", "最後の飛行: %1 %2 着陸速度 %3"),
+                                     {level, OutcomeText(outcome), SpeedText(outcome)})
+                              : Text(VESK_TEXT("Replays", "最後の飛行: %1 %2 着陸速度 %3 得点 %4"),
+                                     {level, OutcomeText(outcome), SpeedText(outcome),
+                                      QString::number(outcome.Score).toStdU16String()});
+    ShowLastFlight();
 
     last_ = std::move(flight);
     UpdateActions();
@@ -225,7 +229,16 @@ void ReplayController::ShowBanner() {
     banner_->adjustSize();
 }
 
-void ReplayController::Retranslate() { ShowBanner(); }
+void ReplayController::ShowLastFlight() {
+    if (!lastItem_) return;
+    lastAction_->setText(Translated(*lastItem_));
+    window_.setAccessibleDescription(Translated(*lastTold_));
+}
+
+void ReplayController::Retranslate() {
+    ShowBanner();
+    ShowLastFlight();
+}
 
 const QWidget* ReplayController::VerifiedMark(int level) const {
     return controls_.highScoreRows[static_cast<std::size_t>(level)]->VerifiedMark();

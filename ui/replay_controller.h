@@ -103,6 +103,7 @@ public:
 
 private:
     void Start(const FlightSchedule& schedule, std::int16_t goodTickCount, ReplayKind kind, const Text& banner);
+    void ShowLastFlight();
     void ShowBanner();
     void FeedDuePresses();
     void Finish();  // the replay's own end, or an interruption
@@ -135,6 +136,9 @@ private:
     std::array<QAction*, kLevelCount> recordActions_{};
     QLabel* banner_ = nullptr;
     Text bannerText_{u""};
+    // The last flight's item and the window's description of it, once flown.
+    std::optional<Text> lastItem_;
+    std::optional<Text> lastTold_;
 };
 
 }  // namespace vesk

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/code_units.h"
+#include "platform/preferences.h"
 
 // Outside any namespace, as Qt's macro wants; pulls the catalogue's
 // resource out of the static library.
@@ -29,6 +30,7 @@ constexpr char kTextSource[] = "veskText";
 constexpr char kToolTipSource[] = "veskToolTip";
 constexpr char kNameSource[] = "veskAccessibleName";
 constexpr char kDescriptionSource[] = "veskAccessibleDescription";
+constexpr char kTitleSource[] = "veskWindowTitle";
 
 QByteArray Key(TextSource source) { return QByteArray(source.context) + '\x1f' + QByteArray(source.source); }
 
@@ -48,6 +50,13 @@ Language LanguageFor(const QStringList& uiLanguages) {
         if (name.startsWith(QLatin1String("en"))) return Language::English;
     }
     return Language::English;
+}
+
+Language PlayersLanguage() {
+    const QByteArray chosen = ReadPreference(DefaultPreferencesFile(), "language");
+    if (chosen == "en") return Language::English;
+    if (chosen == "ja") return Language::Japanese;
+    return LanguageOfDesktop();
 }
 
 void UseLanguage(Language language) {
@@ -88,7 +97,10 @@ QString Translated(const Text& text) {
     return FromCodeUnits(FillArguments(Tr(text.source).toStdU16String(), args));
 }
 
-QString Tr(TextSource source) { return QCoreApplication::translate(source.context, source.source); }
+QString Tr(TextSource source) {
+    if (source.context == nullptr) return QString::fromUtf8(source.source);
+    return QCoreApplication::translate(source.context, source.source);
+}
 
 QLabel* SetText(QLabel* label, TextSource source) {
     label->setProperty(kTextSource, Key(source));
@@ -132,6 +144,12 @@ QWidget* SetAccessibleDescription(QWidget* widget, TextSource source) {
     return widget;
 }
 
+QWidget* SetWindowTitle(QWidget* window, TextSource source) {
+    window->setProperty(kTitleSource, Key(source));
+    window->setWindowTitle(Tr(source));
+    return window;
+}
+
 void Retranslate(QObject* root) {
     QList<QObject*> objects = root->findChildren<QObject*>();
     objects.prepend(root);
@@ -153,6 +171,8 @@ void Retranslate(QObject* root) {
         if (name.isValid()) widget->setAccessibleName(FromKey(name));
         const QVariant description = object->property(kDescriptionSource);
         if (description.isValid()) widget->setAccessibleDescription(FromKey(description));
+        const QVariant title = object->property(kTitleSource);
+        if (title.isValid()) widget->setWindowTitle(FromKey(title));
     }
 }
 

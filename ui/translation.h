@@ -27,6 +27,10 @@ Language LanguageOfDesktop();
 // most wanted first.
 Language LanguageFor(const QStringList& uiLanguages);
 
+// The player's language: the one chosen from the menu (the preferences
+// file), else the desktop's.
+Language PlayersLanguage();
+
 // Installs the game's catalogue and Qt's own (the boxes' buttons) for the
 // language, replacing those of the language before; widgets then receive
 // QEvent::LanguageChange.
@@ -35,7 +39,8 @@ Language CurrentLanguage();
 
 // A text of the rules in the current language, arguments filled in.
 QString Translated(const Text& text);
-// One of the window's own texts in the current language.
+// One of the window's own texts in the current language; a source with no
+// context as it is.
 QString Tr(TextSource source);
 
 // Each sets a text from its source (marked VESK_TEXT) and remembers the
@@ -47,6 +52,7 @@ QWidget* SetToolTip(QWidget* widget, TextSource source);
 QAction* SetToolTip(QAction* action, TextSource source);
 QWidget* SetAccessibleName(QWidget* widget, TextSource source);
 QWidget* SetAccessibleDescription(QWidget* widget, TextSource source);
+QWidget* SetWindowTitle(QWidget* window, TextSource source);
 
 // Sets again every remembered text of `root` and the objects under it.
 void Retranslate(QObject* root);
