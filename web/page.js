@@ -16,6 +16,96 @@
                 'levelChosen0', 'levelChosen1', 'levelChosen2', 'stopped'];
   const TEXT = ['status', 'banner', 'stoppedNote', 'exported'];
 
+  // ---- Languages: the page's own texts, marked as the window's are, so
+  // lupdate keeps one catalogue (translations/) for both; the build turns
+  // it into catalogue.js. Japanese shows the sources as they are.
+
+  function VESK_TEXT(context, source) { return {context, source}; }
+
+  const LANGUAGE_KEY = 'vesk/preferences/language';  // beside the voice, never among the records
+  let language = 'ja';
+
+  // As the desktop decides: Japanese for Japanese, English for English and
+  // for any language the game does not have.
+  function languageFor(names) {
+    for (const name of names) {
+      if (name === 'C' || name.startsWith('ja')) return 'ja';
+      if (name.startsWith('en')) return 'en';
+    }
+    return 'en';
+  }
+
+  function chosenLanguage() {
+    let chosen = null;
+    try { chosen = localStorage.getItem(LANGUAGE_KEY); } catch (e) { chosen = null; }
+    if (chosen === 'ja' || chosen === 'en') return chosen;
+    return languageFor(navigator.languages || [navigator.language || '']);
+  }
+
+  function tr(text) {
+    if (language === 'ja') return text.source;
+    const catalogue = (window.veskCatalogue || {})[language] || {};
+    const translation = catalogue[text.context + '\u001f' + text.source];
+    return translation === undefined ? text.source : translation;
+  }
+
+  // Where each of the page's own texts goes: a selector, and 'text', 'first'
+  // (the text before a key's caption) or an attribute.
+  const LEVEL_NAMES = [VESK_TEXT('MainWindow', '初級'), VESK_TEXT('MainWindow', '中級'), VESK_TEXT('MainWindow', '上級')];
+  const VERIFIED = VESK_TEXT('MainWindow', 'リプレイで確認済み');
+  const PAGE_TEXTS = [
+    ['#menubar', 'aria-label', VESK_TEXT('Web', 'メニュー')],
+    ['#info', 'text', VESK_TEXT('MainWindow', '情報')],
+    ['#info', 'title', VESK_TEXT('Web', '情報: F1')],
+    ['#sound', 'title', VESK_TEXT('MainWindow', '音声のオン・オフ: M')],
+    ['#replayMenuButton', 'text', VESK_TEXT('Replays', 'リプレイ')],
+    ['#replayMenu', 'aria-label', VESK_TEXT('Replays', 'リプレイ')],
+    ['#replayLast', 'first', VESK_TEXT('Web', '最後の飛行')],
+    ['#copyLink', 'text', VESK_TEXT('Replays', '最後の飛行のリンクをコピー')],
+    ['#replayRecord0', 'text', VESK_TEXT('Replays', '記録飛行 初級')],
+    ['#replayRecord1', 'text', VESK_TEXT('Replays', '記録飛行 中級')],
+    ['#replayRecord2', 'text', VESK_TEXT('Replays', '記録飛行 上級')],
+    ['#demo', 'text', VESK_TEXT('Replays', 'デモ')],
+    ['#recordsMenuButton', 'text', VESK_TEXT('Web', '記録')],
+    ['#recordsMenu', 'aria-label', VESK_TEXT('Web', '記録')],
+    ['#exportRecords', 'text', VESK_TEXT('Web', '記録を書き出す (TAV.ini)')],
+    ['#importRecords', 'text', VESK_TEXT('Web', '記録を読み込む…')],
+    ['#quit', 'text', VESK_TEXT('Web', '終了')],
+    ['#Label2', 'text', VESK_TEXT('MainWindow', 'ザンテオゲーム (Ver 1.00)')],
+    ['#Picture1', 'aria-label', VESK_TEXT('MainWindow', '飛行画面')],
+    ['#Picture1', 'title', VESK_TEXT('MainWindow', 'P で一時停止・再開')],
+    ['#notice', 'text', VESK_TEXT('MainWindow', '一時停止 — P で再開')],
+    ['#Command2_0', 'title', VESK_TEXT('MainWindow', '点火: Space か ↑ を押している間')],
+    ['#Command2_1', 'title', VESK_TEXT('MainWindow', '停止: Space か ↑ を離す')],
+    ['#Label1_2', 'text', VESK_TEXT('MainWindow', 'ロケット推進装置')],
+    ['#Command1', 'title', VESK_TEXT('MainWindow', 'スタート: Enter')],
+    ['#SSOption1_0', 'title', VESK_TEXT('MainWindow', 'キー 1')],
+    ['#SSOption1_1', 'title', VESK_TEXT('MainWindow', 'キー 2')],
+    ['#SSOption1_2', 'title', VESK_TEXT('MainWindow', 'キー 3')],
+    ['#SSOption1_0 span', 'text', VESK_TEXT('MainWindow', '初 級')],
+    ['#SSOption1_1 span', 'text', VESK_TEXT('MainWindow', '中 級')],
+    ['#SSOption1_2 span', 'text', VESK_TEXT('MainWindow', '上 級')],
+    ['#SSPanel2', 'aria-label', VESK_TEXT('MainWindow', '月面モニター')],
+    ['#Label1_3', 'text', VESK_TEXT('MainWindow', '月面モニター')],
+    ['#SSPanel1', 'aria-label', VESK_TEXT('MainWindow', '残りエネルギー')],
+    ['#SSPanel3', 'aria-label', VESK_TEXT('MainWindow', 'スピード')],
+    ['#Label1_0', 'text', VESK_TEXT('MainWindow', '残りエネルギー')],
+    ['#Label1_1', 'text', VESK_TEXT('MainWindow', 'スピード')],
+    ['#Picture2', 'aria-label', VESK_TEXT('MainWindow', '月面基地からのメッセージ')],
+    ['#Label1_4', 'text', VESK_TEXT('MainWindow', '月面基地からのメッセージ')],
+    ['#Label4_0', 'text', VESK_TEXT('MainWindow', '初  級')],
+    ['#Label4_1', 'text', VESK_TEXT('MainWindow', '中  級')],
+    ['#Label4_2', 'text', VESK_TEXT('MainWindow', '上  級')],
+    ['#messageYes', 'text', VESK_TEXT('Web', 'はい(Y)')],
+    ['#messageNo', 'text', VESK_TEXT('Web', 'いいえ(N)')],
+    ['#Form2_Label2', 'text', VESK_TEXT('NewRecordDialog', '入力文字は半角７文字以内です。')],
+  ];
+  for (let level = 0; level < 3; ++level) {
+    PAGE_TEXTS.push(['#HighScoreRow' + level, 'aria-label', LEVEL_NAMES[level]]);
+    PAGE_TEXTS.push(['#verified' + level, 'title', VERIFIED], ['#verified' + level, 'aria-label', VERIFIED]);
+  }
+  const TITLE = VESK_TEXT('Web', 'VESK — ザンテオゲーム');
+
   const face = {
     landerTop: 0, flameTop: 0, wreckTop: 0, wreckLeft: 0, surfaceTop: 0,
     fuel: 0, fuelColour: 0x0000ff, monitor: 0, speed: 0, speedColour: 0xffff80,
@@ -31,6 +121,7 @@
   let scale = 1;
   let plays = 0;  // clips started, for the tests
   let lastMessage = '';  // as the core worded it, CR LF and all
+  const rows = [];  // each level's name and score, as last shown
 
   // ---- Calls into the module, one at a time.
 
@@ -259,11 +350,9 @@
       if (name === 'timerRuns') {
         setTimer(on);
       } else if (name === 'paused') {
-        $('notice').hidden = !on;
-        $('Picture1').setAttribute('aria-description', on ? $('notice').textContent : '');
+        showPaused();
       } else if (name === 'voiceOn') {
-        $('sound').textContent = on ? '音声: ON' : '音声: OFF';
-        $('sound').setAttribute('aria-checked', String(on));
+        showVoice();
       } else if (name.startsWith('verified')) {
         $(name).hidden = !on;
       } else if (name === 'lastFlightKept') {
@@ -277,7 +366,8 @@
         stopped = on;
         $('stopped').hidden = !on;
         for (const control of document.querySelectorAll('#face button, #face input, #menubar button')) {
-          if (control.id !== 'info') control.disabled = on;
+          // About and the language stay: the note is read in either.
+          if (control.id !== 'info' && !control.closest('#languageMenuParent')) control.disabled = on;
         }
       }
       requestDraw();
@@ -298,12 +388,15 @@
       }
     },
     row(level, name, score) {
+      rows[level] = {name, score};
       $('Label7_' + level).textContent = name;
       $('Label8_' + level).textContent = score;
-      const caption = ['初級', '中級', '上級'][level];
-      const line = `${caption} Name ${name} Score ${score}`;
-      $('HighScoreRow' + level).setAttribute('aria-label', line);
-      $('Label7_' + level).title = line;
+      showRow(level);
+    },
+    // The catalogue's text for a source, put aside for the module to take.
+    translate(context, source) {
+      page.taken = tr(VESK_TEXT(context, source));
+      return page.taken.length;
     },
     play() {
       ++plays;
@@ -388,6 +481,56 @@
     },
   };
   window.veskPage = page;
+
+  function showPaused() {
+    $('notice').hidden = !face.paused;
+    $('Picture1').setAttribute('aria-description', face.paused ? $('notice').textContent : '');
+  }
+
+  function showVoice() {
+    const on = face.voiceOn !== false;
+    $('sound').textContent = tr(on ? VESK_TEXT('MainWindow', '音声: ON') : VESK_TEXT('MainWindow', '音声: OFF'));
+    $('sound').setAttribute('aria-checked', String(on));
+  }
+
+  function showRow(level) {
+    if (!rows[level]) return;
+    const line = `${tr(LEVEL_NAMES[level])} Name ${rows[level].name} Score ${rows[level].score}`;
+    $('HighScoreRow' + level).setAttribute('aria-label', line);
+    $('Label7_' + level).title = line;
+  }
+
+  // Every text of the page in the language, at once; what the module put
+  // into words (a replay's banner, why the game stopped) it words again.
+  function showLanguage() {
+    document.documentElement.lang = language;
+    document.title = tr(TITLE);
+    for (const [selector, where, text] of PAGE_TEXTS) {
+      const element = document.querySelector(selector);
+      if (where === 'text') element.textContent = tr(text);
+      else if (where === 'first') element.firstChild.nodeValue = tr(text);
+      else element.setAttribute(where, tr(text));
+    }
+    for (let level = 0; level < 3; ++level) showRow(level);
+    showVoice();
+    showPaused();
+    $('japanese').setAttribute('aria-checked', String(language === 'ja'));
+    $('english').setAttribute('aria-checked', String(language === 'en'));
+    if (ready) retranslateModule();
+  }
+
+  function retranslateModule() {
+    // Held back while another call runs; tried again just after.
+    call('vesk_retranslate').then((done) => {
+      if (!done) setTimeout(retranslateModule, 10);
+    });
+  }
+
+  function chooseLanguage(chosen) {
+    language = chosen;
+    try { localStorage.setItem(LANGUAGE_KEY, chosen); } catch (e) { /* a choice the browser will not keep */ }
+    showLanguage();
+  }
 
   // The name box takes whole characters only: half of a pair cut at the
   // seventh unit is dropped.
@@ -476,7 +619,7 @@
   };
 
   function closeMenus() {
-    for (const id of ['replayMenu', 'recordsMenu']) {
+    for (const id of ['replayMenu', 'recordsMenu', 'languageMenu']) {
       $(id).hidden = true;
       $(id + 'Button').setAttribute('aria-expanded', 'false');
     }
@@ -509,6 +652,9 @@
     $('sound').addEventListener('click', commands.voice);
     wireMenu('replayMenu');
     wireMenu('recordsMenu');
+    wireMenu('languageMenu');
+    $('japanese').addEventListener('click', () => chooseLanguage('ja'));
+    $('english').addEventListener('click', () => chooseLanguage('en'));
     document.addEventListener('click', closeMenus);
     $('replayLast').addEventListener('click', commands.replayLast);
     for (let level = 0; level < 3; ++level) {
@@ -518,13 +664,14 @@
     $('copyLink').addEventListener('click', copyLastFlightLink);
     $('exportRecords').addEventListener('click', commands.exportRecords);
     $('importRecords').addEventListener('click', () => $('importFile').click());
-    $('importFile').addEventListener('change', async () => {
+    // Promises, not async functions: lupdate reads this file for its texts,
+    // and Qt 6.4's script parser knows no async.
+    $('importFile').addEventListener('change', () => {
       const file = $('importFile').files[0];
       $('importFile').value = '';
       if (!file) return;
       // A records file is a few hundred bytes; anything huge is no such file.
-      const text = file.size > 65536 ? '' : await file.text();
-      commands.importRecords(text);
+      (file.size > 65536 ? Promise.resolve('') : file.text()).then(commands.importRecords);
     });
     $('quit').addEventListener('click', commands.quit);
 
@@ -578,17 +725,15 @@
     if (!event.repeat) run();
   }
 
-  async function copyLastFlightLink() {
-    if (!ready || busy) return;
+  function copyLastFlightLink() {
+    if (!ready || busy) return Promise.resolve();
     const schedule = Module.ccall('vesk_last_flight', 'string', [], []);
-    if (!schedule) return;
+    if (!schedule) return Promise.resolve();
     const link = location.href.split('#')[0] + '#flight=' + encodeURIComponent(schedule);
-    try {
-      await navigator.clipboard.writeText(link);
-    } catch (e) {
-      // No clipboard here: the link goes to the address bar instead.
-      history.replaceState(null, '', link);
-    }
+    // No clipboard here: the link goes to the address bar instead.
+    return Promise.resolve()
+      .then(() => navigator.clipboard.writeText(link))
+      .catch(() => history.replaceState(null, '', link));
   }
 
   function linkedFlight() {
@@ -634,8 +779,11 @@
     face: () => Object.assign({}, face),
     status: () => $('Picture2').textContent,
     lastMessage: () => lastMessage,
+    language: () => language,
     plays: () => plays,
   };
 
+  language = chosenLanguage();
+  showLanguage();
   wire();
 })();

@@ -65,13 +65,19 @@ EM_ASYNC_JS(int, js_ask_name, (const char16_t* congratulation, int congratulatio
     return length;
 });
 EM_ASYNC_JS(void, js_about, (), { await veskPage.about(); });
+// A text's source in the page's language, from the catalogue built from
+// translations/ (page.js); returns its length, the text is then fetched
+// with js_take.
+EM_JS(int, js_translate, (const char* context, const char* source), {
+    return veskPage.translate(UTF8ToString(context), UTF8ToString(source));
+});
 EM_ASYNC_JS(int, js_claim_instance, (), { return await veskPage.claimInstance(); });
 // localStorage. A read returns the length, -1 when absent; the text is then
-// fetched with js_store_take.
+// fetched with js_take.
 EM_JS(int, js_store_read, (const char16_t* key, int length), {
     return veskPage.storeRead(String.fromCharCode.apply(null, HEAPU16.subarray(key >> 1, (key >> 1) + length)));
 });
-EM_JS(void, js_store_take, (char16_t* out), {
+EM_JS(void, js_take, (char16_t* out), {
     const text = veskPage.storeTaken();
     for (let i = 0; i < text.length; ++i) HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
 });
@@ -95,6 +101,17 @@ enum Flag { kLanderShown, kFlameShown, kWreckShown, kTimerRuns, kPaused, kVoiceO
 enum PageText { kStatusText, kBanner, kStoppedNote, kExported };
 
 void Send(PageText what, const std::u16string& text) { js_text(what, text.data(), static_cast<int>(text.size())); }
+
+// The text in the page's language, arguments filled in, as the window's
+// Translated (ui/translation.h) renders it.
+std::u16string Translated(const Text& text) {
+    std::vector<std::u16string> args;
+    for (const Text& arg : text.args) args.push_back(Translated(arg));
+    if (text.source.context == nullptr) return args.empty() ? text.literal : FillArguments(text.literal, args);
+    std::u16string pattern(static_cast<std::size_t>(js_translate(text.source.context, text.source.source)), u'\0');
+    js_take(pattern.data());
+    return FillArguments(pattern, args);
+}
 
 std::u16string FromAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
 
@@ -210,7 +227,7 @@ public:
         const int length = js_store_read(name.data(), static_cast<int>(name.size()));
         if (length < 0) return std::nullopt;
         std::u16string text(static_cast<std::size_t>(length), u'\0');
-        js_store_take(text.data());
+        js_take(text.data());
         return text;
     }
     // Written at the next Commit.
@@ -250,7 +267,12 @@ public:
 
 // ---- The game ---------------------------------------------------------------
 
-const std::array<std::u16string, kLevelCount> kLevelNames = {u"初級", u"中級", u"上級"};
+const std::array<TextSource, kLevelCount> kDemoBanners = {
+    VESK_TEXT("Replays", "▶ デモ 初級 (%1点)"), VESK_TEXT("Replays", "▶ デモ 中級 (%1点)"),
+    VESK_TEXT("Replays", "▶ デモ 上級 (%1点)")};
+const std::array<TextSource, kLevelCount> kRecordFlightBanners = {
+    VESK_TEXT("Replays", "▶ 記録飛行 初級"), VESK_TEXT("Replays", "▶ 記録飛行 中級"),
+    VESK_TEXT("Replays", "▶ 記録飛行 上級")};
 const std::u16string kVoiceKey = u"voice";
 
 class Game final : public RecordNamePrompt {
@@ -278,11 +300,11 @@ public:
             ShowReplays();
             ShowLevel(flight_.State().CurrentLevel);
         } else {
-            js_flag(kStopped, 1);
             // The desktop ends here; a page stays, saying why it does not play.
-            Send(kStoppedNote, outcome == StartUpOutcome::AnotherInstance
-                                   ? u"VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。"
-                                   : u"記録が正しくないため、遊べません。このサイトのデータを消去すると、記録なしで始められます。");
+            Stop(outcome == StartUpOutcome::AnotherInstance
+                     ? VESK_TEXT("Web", "VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。")
+                     : VESK_TEXT("Web", "記録が正しくないため、遊べません。"
+                                        "このサイトのデータを消去すると、記録なしで始められます。"));
         }
         running_ = outcome == StartUpOutcome::Run;
         return outcome;
@@ -361,25 +383,30 @@ public:
         }
         if (decision != ExitDecision::Close) return;
         if (!book_.Save()) {
-            messages_.ShowMessage(u"記録飛行のリプレイを保存できませんでした。\r\n記録そのものは保存してあります。",
+            messages_.ShowMessage(VESK_TEXT("Web", "記録飛行のリプレイを保存できませんでした。\r\n"
+                                                   "記録そのものは保存してあります。"),
                                   MessageIcon::Information, MessageButtons::Ok);
         }
         running_ = false;
         view_.SetTimerEnabled(false);
-        js_flag(kStopped, 1);
-        Send(kStoppedNote, u"ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。");
+        Stop(VESK_TEXT("Web", "ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。"));
     }
 
     // ---- Replays: the last flight, each record flight, the demo, a link.
 
     void ReplayLast() {
-        if (running_ && last_) StartReplay(last_->schedule, last_->goodTickCount, u"▶ リプレイ中 (R)");
+        if (running_ && last_) {
+            StartReplay(last_->schedule, last_->goodTickCount, VESK_TEXT("Replays", "▶ リプレイ中 (R)"));
+        }
     }
 
     void ReplayRecord(int level) {
         if (!running_ || !IsLevel(level)) return;
         const auto& schedule = book_.Flights().byLevel[static_cast<std::size_t>(level)];
-        if (schedule) StartReplay(*schedule, flight_.State().GoodTickCount, u"▶ 記録飛行 " + kLevelNames[level]);
+        if (schedule) {
+            StartReplay(*schedule, flight_.State().GoodTickCount,
+                        kRecordFlightBanners[static_cast<std::size_t>(level)]);
+        }
     }
 
     void Demo() {
@@ -388,12 +415,12 @@ public:
         const DemoLanding* demo = IsLevel(level) ? FindDemoLanding(level, static_cast<int>(WebView::kHeight)) : nullptr;
         const ScheduleParse parsed = demo ? ParseScheduleText(demo->schedule) : ScheduleParse{};
         if (!parsed.schedule) {
-            messages_.ShowMessage(u"この画面の高さに合うデモ飛行はありません。", MessageIcon::Information,
-                                  MessageButtons::Ok);
+            messages_.ShowMessage(VESK_TEXT("Replays", "この画面の高さに合うデモ飛行はありません。"),
+                                  MessageIcon::Information, MessageButtons::Ok);
             return;
         }
         StartReplay(*parsed.schedule, flight_.State().GoodTickCount,
-                    u"▶ デモ " + kLevelNames[level] + u" (" + IntegerText(demo->score) + u"点)");
+                    Text(kDemoBanners[static_cast<std::size_t>(level)], {IntegerText(demo->score)}));
     }
 
     // A flight shared as a link: flown like a replay, so it can never set a
@@ -403,11 +430,11 @@ public:
         if (!running_) return;
         const ScheduleParse parsed = ParseScheduleText(text, 1 << 16);
         if (!parsed.schedule || parsed.schedule->height != static_cast<int>(WebView::kHeight)) {
-            messages_.ShowMessage(u"このリンクの飛行は再生できません。", MessageIcon::Information,
+            messages_.ShowMessage(VESK_TEXT("Web", "このリンクの飛行は再生できません。"), MessageIcon::Information,
                                   MessageButtons::Ok);
             return;
         }
-        StartReplay(*parsed.schedule, flight_.State().GoodTickCount, u"▶ リンクの飛行");
+        StartReplay(*parsed.schedule, flight_.State().GoodTickCount, VESK_TEXT("Replays", "▶ リンクの飛行"));
     }
 
     void EndReplay() {
@@ -433,7 +460,8 @@ public:
         if (!running_) return;
         std::optional<HighScoreTable> imported = ParseRecordsSection(text);
         if (!imported) {
-            messages_.ShowMessage(u"記録のファイルが正しくないため、読み込みませんでした。\r\n記録は変わっていません。",
+            messages_.ShowMessage(VESK_TEXT("Web", "記録のファイルが正しくないため、読み込みませんでした。\r\n"
+                                                   "記録は変わっていません。"),
                                   MessageIcon::Exclamation, MessageButtons::Ok);
             return;
         }
@@ -442,13 +470,13 @@ public:
         ShowHighScores(table_, view_);
         ShowReplays();
         SaveRecords();
-        messages_.ShowMessage(u"記録を読み込みました。", MessageIcon::Information, MessageButtons::Ok);
+        messages_.ShowMessage(VESK_TEXT("Web", "記録を読み込みました。"), MessageIcon::Information,
+                              MessageButtons::Ok);
     }
 
     // RecordNamePrompt: the new-record dialog.
     std::u16string AskRecordName(const Text& congratulationText, const std::u16string& scoreText) override {
-        // The page speaks the original Japanese.
-        const std::u16string congratulation = Original(congratulationText);
+        const std::u16string congratulation = Translated(congratulationText);
         FlightPause pause(*this);
         view_.FlushStatus();
         std::array<char16_t, kMaxNameLength> name{};
@@ -465,6 +493,12 @@ public:
     }
 
     void AfterCommand() { view_.FlushStatus(); }
+
+    // The page's language changed: what the module put into words, again.
+    void Retranslate() {
+        Send(kBanner, Translated(banner_));
+        if (stoppedNote_) Send(kStoppedNote, Translated(*stoppedNote_));
+    }
 
 private:
     class FlightPause {
@@ -517,11 +551,19 @@ private:
         table_.CheckValue = ComputeCheckValue(table_);
         const bool saved = SaveHighScores(store_, table_) && book_.Save();
         if (!saved) {
-            messages_.ShowMessage(u"記録を保存できませんでした。", MessageIcon::Critical, MessageButtons::Ok);
+            messages_.ShowMessage(VESK_TEXT("Web", "記録を保存できませんでした。"), MessageIcon::Critical,
+                                  MessageButtons::Ok);
         }
     }
 
-    void StartReplay(const FlightSchedule& schedule, std::int16_t goodTickCount, const std::u16string& banner) {
+    // The game stops in the page, saying why.
+    void Stop(const Text& note) {
+        js_flag(kStopped, 1);
+        stoppedNote_ = note;
+        Send(kStoppedNote, Translated(note));
+    }
+
+    void StartReplay(const FlightSchedule& schedule, std::int16_t goodTickCount, const Text& banner) {
         // A flight the player is flying is never cut short by a replay.
         if (flight_.State().Started != 0 || replayTicking_) return;
         FinishReplay();
@@ -534,7 +576,8 @@ private:
         replayTicks_ = 0;
         replay_->StartFlight();
         FeedDuePresses();
-        Send(kBanner, banner);
+        banner_ = banner;
+        Send(kBanner, Translated(banner));
     }
 
     void ReplayTick() {
@@ -559,6 +602,7 @@ private:
     void FinishReplay() {
         if (!Replaying()) return;
         pilot_.reset();
+        banner_ = Text(u"");
         Send(kBanner, u"");
         flight_.ResetFlight();
     }
@@ -584,6 +628,8 @@ private:
     int pauseDepth_ = 0;
     bool paused_ = false;
     bool running_ = false;
+    Text banner_{u""};
+    std::optional<Text> stoppedNote_;
 };
 
 Game* game = nullptr;
@@ -593,7 +639,7 @@ void WebView::SetTimerEnabled(bool enabled) {
 }
 
 MessageAnswer WebMessages::ShowMessage(const Text& message, MessageIcon icon, MessageButtons buttons) {
-    const std::u16string text = Original(message);  // the page speaks the original Japanese
+    const std::u16string text = Translated(message);
     view_.FlushStatus();  // the box shows over the flight as it stands
     const int answer = js_message(text.data(), static_cast<int>(text.size()), static_cast<int>(icon),
                                   static_cast<int>(buttons));
@@ -748,6 +794,7 @@ VESK_COMMAND(vesk_quit, Quit())
 VESK_COMMAND(vesk_replay_last, ReplayLast())
 VESK_COMMAND(vesk_demo, Demo())
 VESK_COMMAND(vesk_end_replay, EndReplay())
+VESK_COMMAND(vesk_retranslate, Retranslate())
 
 EMSCRIPTEN_KEEPALIVE void vesk_level(int level) {
     if (game == nullptr) return;

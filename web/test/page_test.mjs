@@ -65,13 +65,14 @@ after(() => {
 });
 
 // A browser of its own with a fresh profile: its own localStorage and locks.
-async function browser() {
+// Its languages are navigator.languages; Japanese, unless a test asks.
+async function browser(languages = 'ja') {
   const profile = mkdtempSync(join(scratch, 'profile-'));
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`],
+           '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, `--accept-lang=${languages}`],
   });
 }
 
@@ -598,5 +599,96 @@ test('the page places every control where the desktop window does, and fits a ph
     await phone.screenshot({path: join(shots, 'web-phone-390x844.png')});
   } finally {
     await chrome.close();
+  }
+});
+
+// Every text of the page a player reads or hears, by element: its own text,
+// its title and its accessible name. Run in the page; `root` a document.
+function pageTexts(root) {
+  const texts = {};
+  for (const element of root.querySelectorAll('body [id], body [id] > span')) {
+    const id = element.id || element.parentElement.id + ' ' + element.tagName;
+    const own = [...element.childNodes].filter((n) => n.nodeType === 3).map((n) => n.nodeValue).join('').trim();
+    if (own) texts[id + ' text'] = own;
+    for (const attribute of ['title', 'aria-label']) {
+      if (element.getAttribute(attribute)) texts[id + ' ' + attribute] = element.getAttribute(attribute);
+    }
+  }
+  texts.title = root.title;
+  return texts;
+}
+
+const JAPANESE = /[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]/;
+// What the module or a flight sets, not the page's own words.
+const LIVE = /^(HighScoreRow\d aria-label|Label[78]_\d|Picture2 text|banner|stopped|messageText|Form2_Label1_[03])/;
+
+test('the page speaks English or Japanese as the browser asks, switches at once from its menu and keeps the choice', async () => {
+  const original = await (await fetch(origin + 'index.html')).text();
+  const chrome = await browser('en-US,en');
+  try {
+    const page = await open(chrome);
+    assert.deepEqual(await page.evaluate(() => navigator.languages), ['en-US', 'en']);
+    const english = await page.evaluate(pageTexts.toString() + '; pageTexts(document)');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    for (const [where, text] of Object.entries(english)) {
+      if (['言語 / Language', '日本語'].includes(text)) continue;
+      assert.doesNotMatch(text, JAPANESE, where);
+    }
+    assert.equal(english['Label1_3 text'], 'Moon monitor');
+    assert.equal(english['SSOption1_0 SPAN text'], 'Easy');
+    assert.equal(english.title, 'VESK — Zanteo Game');
+
+    // Each caption and button of the face holds its English whole.
+    const overflowing = await page.evaluate(() => [...document.querySelectorAll('#face .label, #face .button, .option span')]
+      .filter((e) => e.textContent && e.scrollWidth > Math.ceil(e.getBoundingClientRect().width))
+      .map((e) => `${e.id || e.parentElement.id}: ${e.textContent} ${e.scrollWidth} > ${e.getBoundingClientRect().width}`));
+    assert.deepEqual(overflowing, []);
+    mkdirSync(shots, {recursive: true});
+    await page.screenshot({path: join(shots, 'web-english.png')});
+
+    // The module's words too: the quit box and its buttons, and a banner.
+    await page.click('#recordsMenuButton');
+    await page.click('#quit');
+    const box = await openBox(page);
+    assert.equal(box.text, 'Quit Zanteo Game?');
+    assert.deepEqual(await page.evaluate(() => ['messageYes', 'messageNo'].map((id) => document.getElementById(id).textContent)),
+                     ['Yes', 'No']);
+    await page.click('#messageNo');
+    await page.click('#replayMenuButton');
+    await page.click('#demo');
+    const demo = demos.find((d) => d.level === 0);
+    assert.equal(await page.$eval('#banner', (e) => e.textContent), `▶ Demo, Easy (${demo.score} points)`);
+
+    // From the menu, at once: Japanese as index.html has it, the banner too.
+    await page.click('#languageMenuButton');
+    await page.click('#japanese');
+    await page.waitForFunction(() => document.getElementById('banner').textContent.startsWith('▶ デモ'));
+    assert.equal(await page.$eval('#banner', (e) => e.textContent), `▶ デモ 初級 (${demo.score}点)`);
+    const japanese = await page.evaluate(pageTexts.toString() + '; pageTexts(document)');
+    const written = await page.evaluate((html, source) => new Function('html', source +
+      '; return pageTexts(new DOMParser().parseFromString(html, "text/html"));')(html), original, pageTexts.toString());
+    const without = (texts) => Object.fromEntries(Object.entries(texts).filter(([where]) => !LIVE.test(where)));
+    assert.deepEqual(without(japanese), without(written));
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'ja');
+    const stored = await page.evaluate(() => Object.keys(localStorage).sort());
+    assert.deepEqual(stored.filter((key) => !key.startsWith('TAV')), ['vesk/preferences/language']);
+    assert.equal(await page.evaluate(() => localStorage.getItem('vesk/preferences/language')), 'ja');
+
+    // Kept: the next visit is Japanese in an English browser.
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.$eval('#Label1_3', (e) => e.textContent), '月面モニター');
+  } finally {
+    await chrome.close();
+  }
+  // A language the game does not have is English; Japanese is Japanese.
+  for (const [languages, expected] of [['de-DE,de', 'en'], ['ja-JP,ja', 'ja']]) {
+    const other = await browser(languages);
+    try {
+      const page = await open(other);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), expected, languages);
+    } finally {
+      await other.close();
+    }
   }
 });
