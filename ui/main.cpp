@@ -13,7 +13,6 @@
 #include "ui/main_window.h"
 #include "platform/qt_settings_store.h"
 #include "platform/deferred_sound_player.h"
-#include "platform/preferences.h"
 #include "platform/program_files.h"
 #include "ui/replay_controller.h"
 #include "ui/translation.h"
@@ -52,8 +51,8 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 int main(int argc, char** argv) {
     // The options need no display: a player locked out by a refused records
-    // file may well be at a text console.
-    // They speak the player's language, as the window would.
+    // file may well be at a text console. They speak the language the window
+    // would.
     const vesk::CommandLine options = vesk::ParseCommandLine(argc, argv);
     if (options.error || options.help || options.resetRecords) {
         QCoreApplication core(argc, argv);
