@@ -78,9 +78,11 @@ void Repeat(MainWindow& window, Qt::Key key) {
 }
 
 // A key as an X server sends it: with its scan code and the server's time in
-// milliseconds, to whichever window has the keyboard.
+// milliseconds, to whichever window has the keyboard. A screen reader's bus
+// relays the keys it lets through with no time at all (untimed).
 struct ServerKeys {
     quint64 time = 1000;
+    bool timed = true;
 
     void Send(QWidget& window, bool press, Qt::Key key, bool repeat = false) {
         const quint32 scanCode = key == Qt::Key_Space ? 65 : key == Qt::Key_Return ? 36 : 38;
@@ -89,7 +91,7 @@ struct ServerKeys {
                                                      : QString(QChar(key)).toLower();
         QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, scanCode, 0, 0, text,
                         repeat);
-        event.setTimestamp(time);
+        event.setTimestamp(timed ? time : 0);
         QApplication::sendEvent(window.windowHandle(), &event);
     }
     void Press(QWidget& window, Qt::Key key) { time += 40, Send(window, true, key); }
@@ -106,10 +108,12 @@ enum class RepeatStyle {
 const struct {
     const char* name;
     RepeatStyle style;
+    bool timed;
 } kRepeatStyles[] = {
-    {"flagged pairs", RepeatStyle::FlaggedPairs},
-    {"unflagged pairs of one moment", RepeatStyle::UnflaggedPairs},
-    {"bare presses", RepeatStyle::BarePresses},
+    {"flagged pairs", RepeatStyle::FlaggedPairs, true},
+    {"unflagged pairs of one moment", RepeatStyle::UnflaggedPairs, true},
+    {"bare presses", RepeatStyle::BarePresses, true},
+    {"unflagged pairs with no timestamps", RepeatStyle::UnflaggedPairs, false},
 };
 
 void RepeatKey(ServerKeys& keys, QWidget& window, Qt::Key key, RepeatStyle style) {
@@ -372,6 +376,7 @@ TEST_F(PlayControlsTest, AHeldKeyIsOnePressAndOneReleaseHoweverItRepeats) {
         SCOPED_TRACE(style.name);
         auto window = Start();
         ServerKeys keys;
+        keys.timed = style.timed;
         std::string actual = "tick,top,speed,over_range,fuel,fuel_gauge,monitor,speed_gauge,status,sound\n";
         Tap(*window, Qt::Key_Return);
         for (long tick = 1; tick < 3000; ++tick) {
@@ -390,6 +395,38 @@ TEST_F(PlayControlsTest, AHeldKeyIsOnePressAndOneReleaseHoweverItRepeats) {
     }
 }
 
+// Keys a screen reader relays carry no time: each press acts all the same,
+// a P after a P resumes, and a Space let go switches the engine off.
+TEST_F(PlayControlsTest, KeysWithoutTimestampsActAtEachPress) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    ServerKeys keys;
+    keys.timed = false;
+    auto tap = [&](Qt::Key key) {
+        keys.Press(*window, key);
+        keys.Release(*window, key);
+        QTest::qWait(30);  // a person's next key comes later than that
+    };
+    tap(Qt::Key_Return);
+    ASSERT_EQ(window->Flight().State().Started, 1);
+    window->FlightTimerTick();
+    for (int round = 0; round < 2; ++round) {
+        tap(Qt::Key_P);
+        EXPECT_TRUE(window->IsPaused()) << "round " << round;
+        tap(Qt::Key_P);
+        EXPECT_FALSE(window->IsPaused()) << "a second P did not resume, round " << round;
+    }
+    for (int round = 0; round < 2; ++round) {
+        keys.Press(*window, Qt::Key_Space);
+        window->FlightTimerTick();
+        EXPECT_TRUE(c.playArea->IsVisible(Sprite::Flame)) << "round " << round;
+        keys.Release(*window, Qt::Key_Space);
+        window->FlightTimerTick();
+        EXPECT_FALSE(c.playArea->IsVisible(Sprite::Flame)) << "Space let go left the engine on, round " << round;
+        EXPECT_GT(window->Flight().State().Acceleration, 0) << "round " << round;
+    }
+}
+
 // A key already down when a box opens never acts on it, by its repeats or by
 // its release, through one box and the next; a fresh press in the box does.
 TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
@@ -398,6 +435,7 @@ TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
         store.values.clear();  // each landing a record
         auto window = Start<MainWindow>();
         ServerKeys keys;
+        keys.timed = style.timed;
         auto repeats = [&](QWidget* box) {
             for (int i = 0; i < 25; ++i) RepeatKey(keys, *box, Qt::Key_Space, style.style);
             QTest::qWait(30);  // past any release waiting for its press
