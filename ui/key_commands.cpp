@@ -182,6 +182,9 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     keys.Bind(Qt::Key_M, [w] { w->SoundCommand(); });
     SetToolTip(window.SoundAction(), VESK_TEXT("MainWindow", "音声のオン・オフ: M"));
 
+    // For a screen reader: the gauges and the message, read out at once.
+    keys.Bind(Qt::Key_G, [w] { w->ReadGaugesCommand(); });
+
     keys.Bind(Qt::Key_R, [w] { w->Replays().ReplayLastFlight(); });
     keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });
 
