@@ -405,7 +405,7 @@ TEST_F(PlayControlsTest, KeysWithoutTimestampsActAtEachPress) {
     auto tap = [&](Qt::Key key) {
         keys.Press(*window, key);
         keys.Release(*window, key);
-        QTest::qWait(30);  // a person's next key comes later than that
+        QTest::qWait(100);  // a person's next key comes later than that
     };
     tap(Qt::Key_Return);
     ASSERT_EQ(window->Flight().State().Started, 1);
@@ -808,6 +808,16 @@ TEST_F(PlayControlsTest, GaugesReadAsValuesAndLongNamesWhole) {
     EXPECT_EQ(gauge->text(QAccessible::Name), QStringLiteral("残りエネルギー"));
     ASSERT_NE(gauge->valueInterface(), nullptr);
     EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), double(c.fuelGauge->fillPercent()));
+
+    // ON is the engine's switch: checked while the engine burns.
+    auto* engine = QAccessible::queryAccessibleInterface(c.engine[0]);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(engine->state().checkable);
+    EXPECT_TRUE(engine->state().checked);
+    EXPECT_EQ(engine->text(QAccessible::Name), QStringLiteral("ON"));
+    Key(*window, false, Qt::Key_Space);
+    window->FlightTimerTick();
+    EXPECT_FALSE(engine->state().checked);
 
     // Seven full-width characters do not fit the name box.
     window->SetHighScoreRow(kIntermediate, u"ぼくのなまえは", u"98");

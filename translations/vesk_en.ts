@@ -27,6 +27,21 @@ Landing speed:%1.</translation>
     </message>
 </context>
 <context>
+    <name>FlightVoice</name>
+    <message>
+        <source>エンジン点火</source>
+        <translation>Engine on</translation>
+    </message>
+    <message>
+        <source>エンジン停止</source>
+        <translation>Engine off</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>点火: Space か ↑ を押している間</source>
@@ -147,6 +162,10 @@ Landing speed:%1.</translation>
     <message>
         <source>情報 (遊び方は F1)</source>
         <translation>About (how to play: F1)</translation>
+    </message>
+    <message>
+        <source>G で計器とメッセージを読み上げ</source>
+        <translation>G reads out the gauges and the message</translation>
     </message>
 </context>
 <context>

@@ -123,13 +123,22 @@ private:
     EngineSwitch* Switch() const { return static_cast<EngineSwitch*>(widget()); }
 };
 
+class NoteAccessible : public QAccessibleWidget {
+public:
+    explicit NoteAccessible(AnnouncementNote* note) : QAccessibleWidget(note, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<AnnouncementNote*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* gauge = qobject_cast<GaugePanel*>(object)) return new GaugeAccessible(gauge);
     if (auto* box = dynamic_cast<StatusBox*>(object)) return new StatusAccessible(box);
     if (auto* row = dynamic_cast<HighScoreRow*>(object)) return new WholeAccessible(row, QAccessible::StaticText);
     if (auto* engine = dynamic_cast<EngineSwitch*>(object)) return new EngineSwitchAccessible(engine);
     // Shown with its text, it is heard at once wherever the focus is.
-    if (auto* note = dynamic_cast<AnnouncementNote*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
+    if (auto* note = dynamic_cast<AnnouncementNote*>(object)) return new NoteAccessible(note);
     if (auto* area = dynamic_cast<PlayArea*>(object)) return new WholeAccessible(area, QAccessible::Animation);
     // Named by its title, as Qt's group box is.
     if (auto* frame = dynamic_cast<GroupFrame*>(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);

@@ -138,7 +138,7 @@ void FlightVoice::Announce(const QString& text) {
     AnnouncementNote* note = notes_[static_cast<std::size_t>(nextNote_)];
     nextNote_ = (nextNote_ + 1) % int(notes_.size());
     note->hide();
-    note->setAccessibleName(text);
+    note->SetText(text);
     note->show();
 }
 

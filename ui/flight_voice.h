@@ -24,10 +24,16 @@ class QLabel;
 
 namespace vesk {
 
-// One announcement: an empty widget a screen reader hears as a notification.
+// One announcement: an empty widget a screen reader hears as a notification
+// of its text. The text is what was said, not a caption of the window.
 class AnnouncementNote : public QWidget {
 public:
     using QWidget::QWidget;
+    void SetText(const QString& text) { text_ = text; }
+    const QString& Text() const { return text_; }
+
+private:
+    QString text_;
 };
 
 struct MainWindowControls;

@@ -51,7 +51,10 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     planet->setObjectName(QStringLiteral("Image4"));
     planet->setGeometry(TwipsRect(layout::kPlanet));
 
-    auto* engine = new EngineSwitch(QStringLiteral("ON"), face);
+    // Its caption set once it is whole: a caption set while the button is
+    // being made would make a plain button's interface, which Qt keeps.
+    auto* engine = new EngineSwitch(face);
+    engine->setText(QStringLiteral("ON"));
     engine->setObjectName(Name("Command2", 0));
     engine->setGeometry(TwipsRect(layout::kEngineOn));
     controls.engine[0] = engine;
