@@ -1,8 +1,9 @@
 # A blind player's flight, and what Orca said during it. The pilot reads the
 # gauges through the accessibility bus (as a screen reader's own reading
 # would) and works the engine by keys through XTEST: it falls until the
-# descent monitor shows 34 %, burns down to a speed of 5, then coasts up to
-# 13 and burns down to 5 again until the lander is down (few presses: each
+# descent monitor shows 34 %, burns down to a speed of 3, then coasts up to
+# 11 and burns down to 3 again until the lander is down (keys relayed
+# through the screen reader may come most of a second late) (few presses: each
 # rounds the lander's place to a whole pixel, which shows for a tick as
 # another speed),
 # presses G once on the way, and closes the outcome box with Enter.
@@ -100,14 +101,14 @@ try:
         if phase == "fall" and monitor >= 34:
             engine_to(True)
             phase = "brake"
-        elif phase == "brake" and status == "Good" and speed < 5:
+        elif phase == "brake" and status == "Good" and speed < 3:
             engine_to(False)
             phase = "hover"
             read_at = time.time() + 0.3
         elif phase == "hover":
-            if speed > 13:
+            if speed > 11:
                 engine_to(True)
-            elif speed < 5:
+            elif speed < 3:
                 engine_to(False)
             if read_at and time.time() >= read_at:
                 x.key(display, "g")
