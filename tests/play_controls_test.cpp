@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -32,6 +33,7 @@
 #include "modal_script.h"
 #include "window_fixture.h"
 #include "ui/about_box.h"
+#include "ui/flight_voice.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
@@ -791,6 +793,65 @@ TEST_F(PlayControlsTest, DamagedOrUnwritablePreferencesMeanTheVoiceIsOn) {
     EXPECT_FALSE(window->SoundOn());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(store.writtenKeys.empty());
+}
+
+// What a screen reader is told during a flight (on@55, held to a landing):
+// each status message once per change, the engine going on, each gauge by
+// name and only on a step, at most once a second; G reads all at once.
+TEST_F(PlayControlsTest, TheVoiceSaysEachStepOnceAndNoMore) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    const FlightVoice& voice = window->Voice();
+    std::vector<QString> said;
+    int heard = 0;
+    auto listen = [&] {
+        if (voice.Announcements() != heard) said.push_back(voice.LastAnnouncement());
+        heard = voice.Announcements();
+    };
+    listen();
+    QStringList shown;  // the status box's messages, once per change
+    std::map<QString, std::vector<long>> readings;  // gauge name: the ticks it was read on
+    Tap(*window, Qt::Key_Return);
+    for (long tick = 1; tick < 3000 && window->Flight().State().Started != 0; ++tick) {
+        if (tick == 55) {
+            Key(*window, true, Qt::Key_Space);
+            listen();
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.back(), QStringLiteral("エンジン点火"));
+        }
+        window->FlightTimerTick();
+        const QString status = c.status->Text();
+        if (!status.isEmpty() && (shown.isEmpty() || shown.back() != status)) shown << status;
+        const std::size_t before = said.size();
+        listen();
+        if (said.size() == before) continue;
+        for (const QString& part : said.back().split(QStringLiteral("、"))) {
+            for (auto* gauge : {c.fuelGauge, c.monitor, c.speedGauge}) {
+                if (part.startsWith(gauge->accessibleName() + u' ')) readings[gauge->accessibleName()].push_back(tick);
+            }
+        }
+    }
+    EXPECT_EQ(window->Flight().LastTouchdown().Crash, false);
+    ASSERT_EQ(shown, (QStringList{QStringLiteral("Fast! Fast!"), QStringLiteral("Good")}));
+    for (const QString& message : shown) {
+        const auto count = std::count_if(said.begin(), said.end(), [&](const QString& text) {
+            return text.split(QStringLiteral("、")).contains(message);
+        });
+        EXPECT_EQ(count, 1) << message.toStdString();
+    }
+    for (auto* gauge : {c.fuelGauge, c.monitor, c.speedGauge}) {
+        const auto& ticksRead = readings[gauge->accessibleName()];
+        EXPECT_FALSE(ticksRead.empty()) << gauge->accessibleName().toStdString() << " was never read";
+        for (std::size_t i = 1; i < ticksRead.size(); ++i) {
+            EXPECT_GE(ticksRead[i] - ticksRead[i - 1], 10) << gauge->accessibleName().toStdString();
+        }
+    }
+
+    window->ReadGaugesCommand();
+    listen();
+    for (auto* gauge : {c.fuelGauge, c.monitor, c.speedGauge}) {
+        EXPECT_TRUE(said.back().contains(gauge->accessibleName() + u' ')) << said.back().toStdString();
+    }
 }
 
 // What the interfaces say (the events need a live bridge, which only the
