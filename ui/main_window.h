@@ -155,11 +155,11 @@ private:
     NewRecordStep newRecord_;
     ScheduleRecorder recorder_;
     std::unique_ptr<FlightController> flight_;
+    // What a screen reader hears of the flight on the face.
+    std::unique_ptr<FlightVoice> voice_;
     // Declared last, so it goes first: its replay flies on the view, the
     // sound and the table above.
     std::unique_ptr<ReplayController> replay_;
-    // What a screen reader hears of the flight on the face.
-    std::unique_ptr<FlightVoice> voice_;
 };
 
 }  // namespace vesk
