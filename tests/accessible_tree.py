@@ -89,8 +89,12 @@ for line in rows:
     row = by(nodes, "label", line)
     check(row is not None and row.childCount == 0, f"the row {line!r} is read as one line, its ✓ too")
 start = by(nodes, "push button", "START")
-for name in ("ON", "OFF"):
-    by(nodes, "push button", name)
+engine = by(nodes, "push button", "ON")
+check(engine is not None and not engine.getState().contains(pyatspi.STATE_CHECKED),
+      "ON, the engine's switch, is not checked before a flight")
+by(nodes, "push button", "OFF")
+# The flight's announcements: notifications that say nothing until shown.
+check(len([n for _, n in nodes if n.getRoleName() == "notification"]) > 0, "no notification to announce with")
 level_frame = by(nodes, "panel", "LEVEL")
 options = [child.name for child in level_frame if child is not None] if level_frame else []
 check(options == ["初 級", "中 級", "上 級"], f"the LEVEL group holds the three options, found {options}")
@@ -100,7 +104,8 @@ voice = by(nodes, "menu item", "音声: ON")
 check(voice is not None and voice.getState().contains(pyatspi.STATE_CHECKED), "the voice switch reads as checked")
 check(start is not None and "Enter" in start.description, "START tells its key")
 unnamed = [describe(n) for _, n in nodes
-           if not n.name and n.getRoleName() not in ("filler", "menu bar", "panel", "status bar", "separator")]
+           if not n.name and n.getRoleName() not in ("filler", "menu bar", "panel", "status bar", "separator",
+                                                     "notification")]
 check(not unnamed, f"unnamed nodes: {unnamed}")
 
 # START through the bus, as a screen reader user would press it, while
@@ -135,6 +140,11 @@ check(values["スピード"] == 100, f"free fall reads as the top of the speed g
 check(0 < values["月面モニター"] < 100, f"the monitor shows the descent: {values}")
 status = by(nodes, "status bar", "月面基地からのメッセージ")
 check(status.queryText().getText(0, -1) == "Fast! Fast!", "the status box says Fast! Fast!")
+
+# ON pressed through the bus: the switch reads as checked while it burns.
+engine.queryAction().doAction(0)
+time.sleep(0.5)
+check(engine.getState().contains(pyatspi.STATE_CHECKED), "ON is not checked while the engine burns")
 
 if failures:
     sys.exit(1)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <random>
@@ -32,6 +33,7 @@
 #include "modal_script.h"
 #include "window_fixture.h"
 #include "ui/about_box.h"
+#include "ui/flight_voice.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
@@ -78,9 +80,11 @@ void Repeat(MainWindow& window, Qt::Key key) {
 }
 
 // A key as an X server sends it: with its scan code and the server's time in
-// milliseconds, to whichever window has the keyboard.
+// milliseconds, to whichever window has the keyboard. A screen reader's bus
+// relays the keys it lets through with no time at all (untimed).
 struct ServerKeys {
     quint64 time = 1000;
+    bool timed = true;
 
     void Send(QWidget& window, bool press, Qt::Key key, bool repeat = false) {
         const quint32 scanCode = key == Qt::Key_Space ? 65 : key == Qt::Key_Return ? 36 : 38;
@@ -89,7 +93,7 @@ struct ServerKeys {
                                                      : QString(QChar(key)).toLower();
         QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, scanCode, 0, 0, text,
                         repeat);
-        event.setTimestamp(time);
+        event.setTimestamp(timed ? time : 0);
         QApplication::sendEvent(window.windowHandle(), &event);
     }
     void Press(QWidget& window, Qt::Key key) { time += 40, Send(window, true, key); }
@@ -106,10 +110,12 @@ enum class RepeatStyle {
 const struct {
     const char* name;
     RepeatStyle style;
+    bool timed;
 } kRepeatStyles[] = {
-    {"flagged pairs", RepeatStyle::FlaggedPairs},
-    {"unflagged pairs of one moment", RepeatStyle::UnflaggedPairs},
-    {"bare presses", RepeatStyle::BarePresses},
+    {"flagged pairs", RepeatStyle::FlaggedPairs, true},
+    {"unflagged pairs of one moment", RepeatStyle::UnflaggedPairs, true},
+    {"bare presses", RepeatStyle::BarePresses, true},
+    {"unflagged pairs with no timestamps", RepeatStyle::UnflaggedPairs, false},
 };
 
 void RepeatKey(ServerKeys& keys, QWidget& window, Qt::Key key, RepeatStyle style) {
@@ -372,6 +378,7 @@ TEST_F(PlayControlsTest, AHeldKeyIsOnePressAndOneReleaseHoweverItRepeats) {
         SCOPED_TRACE(style.name);
         auto window = Start();
         ServerKeys keys;
+        keys.timed = style.timed;
         std::string actual = "tick,top,speed,over_range,fuel,fuel_gauge,monitor,speed_gauge,status,sound\n";
         Tap(*window, Qt::Key_Return);
         for (long tick = 1; tick < 3000; ++tick) {
@@ -390,6 +397,38 @@ TEST_F(PlayControlsTest, AHeldKeyIsOnePressAndOneReleaseHoweverItRepeats) {
     }
 }
 
+// Keys a screen reader relays carry no time: each press acts all the same,
+// a P after a P resumes, and a Space let go switches the engine off.
+TEST_F(PlayControlsTest, KeysWithoutTimestampsActAtEachPress) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    ServerKeys keys;
+    keys.timed = false;
+    auto tap = [&](Qt::Key key) {
+        keys.Press(*window, key);
+        keys.Release(*window, key);
+        QTest::qWait(100);  // a person's next key comes later than that
+    };
+    tap(Qt::Key_Return);
+    ASSERT_EQ(window->Flight().State().Started, 1);
+    window->FlightTimerTick();
+    for (int round = 0; round < 2; ++round) {
+        tap(Qt::Key_P);
+        EXPECT_TRUE(window->IsPaused()) << "round " << round;
+        tap(Qt::Key_P);
+        EXPECT_FALSE(window->IsPaused()) << "a second P did not resume, round " << round;
+    }
+    for (int round = 0; round < 2; ++round) {
+        keys.Press(*window, Qt::Key_Space);
+        window->FlightTimerTick();
+        EXPECT_TRUE(c.playArea->IsVisible(Sprite::Flame)) << "round " << round;
+        keys.Release(*window, Qt::Key_Space);
+        window->FlightTimerTick();
+        EXPECT_FALSE(c.playArea->IsVisible(Sprite::Flame)) << "Space let go left the engine on, round " << round;
+        EXPECT_GT(window->Flight().State().Acceleration, 0) << "round " << round;
+    }
+}
+
 // A key already down when a box opens never acts on it, by its repeats or by
 // its release, through one box and the next; a fresh press in the box does.
 TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
@@ -398,6 +437,7 @@ TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
         store.values.clear();  // each landing a record
         auto window = Start<MainWindow>();
         ServerKeys keys;
+        keys.timed = style.timed;
         auto repeats = [&](QWidget* box) {
             for (int i = 0; i < 25; ++i) RepeatKey(keys, *box, Qt::Key_Space, style.style);
             QTest::qWait(30);  // past any release waiting for its press
@@ -755,6 +795,65 @@ TEST_F(PlayControlsTest, DamagedOrUnwritablePreferencesMeanTheVoiceIsOn) {
     EXPECT_TRUE(store.writtenKeys.empty());
 }
 
+// What a screen reader is told during a flight (on@55, held to a landing):
+// each status message once per change, the engine going on, each gauge by
+// name and only on a step, at most once a second; G reads all at once.
+TEST_F(PlayControlsTest, TheVoiceSaysEachStepOnceAndNoMore) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    const FlightVoice& voice = window->Voice();
+    std::vector<QString> said;
+    int heard = 0;
+    auto listen = [&] {
+        if (voice.Announcements() != heard) said.push_back(voice.LastAnnouncement());
+        heard = voice.Announcements();
+    };
+    listen();
+    QStringList shown;  // the status box's messages, once per change
+    std::map<QString, std::vector<long>> readings;  // gauge name: the ticks it was read on
+    Tap(*window, Qt::Key_Return);
+    for (long tick = 1; tick < 3000 && window->Flight().State().Started != 0; ++tick) {
+        if (tick == 55) {
+            Key(*window, true, Qt::Key_Space);
+            listen();
+            ASSERT_FALSE(said.empty());
+            EXPECT_EQ(said.back(), QStringLiteral("エンジン点火"));
+        }
+        window->FlightTimerTick();
+        const QString status = c.status->Text();
+        if (!status.isEmpty() && (shown.isEmpty() || shown.back() != status)) shown << status;
+        const std::size_t before = said.size();
+        listen();
+        if (said.size() == before) continue;
+        for (const QString& part : said.back().split(QStringLiteral("、"))) {
+            for (auto* gauge : {c.fuelGauge, c.monitor, c.speedGauge}) {
+                if (part.startsWith(gauge->accessibleName() + u' ')) readings[gauge->accessibleName()].push_back(tick);
+            }
+        }
+    }
+    EXPECT_EQ(window->Flight().LastTouchdown().Crash, false);
+    ASSERT_EQ(shown, (QStringList{QStringLiteral("Fast! Fast!"), QStringLiteral("Good")}));
+    for (const QString& message : shown) {
+        const auto count = std::count_if(said.begin(), said.end(), [&](const QString& text) {
+            return text.split(QStringLiteral("、")).contains(message);
+        });
+        EXPECT_EQ(count, 1) << message.toStdString();
+    }
+    for (auto* gauge : {c.fuelGauge, c.monitor, c.speedGauge}) {
+        const auto& ticksRead = readings[gauge->accessibleName()];
+        EXPECT_FALSE(ticksRead.empty()) << gauge->accessibleName().toStdString() << " was never read";
+        for (std::size_t i = 1; i < ticksRead.size(); ++i) {
+            EXPECT_GE(ticksRead[i] - ticksRead[i - 1], 10) << gauge->accessibleName().toStdString();
+        }
+    }
+
+    window->ReadGaugesCommand();
+    listen();
+    for (auto* gauge : {c.fuelGauge, c.monitor, c.speedGauge}) {
+        EXPECT_TRUE(said.back().contains(gauge->accessibleName() + u' ')) << said.back().toStdString();
+    }
+}
+
 // What the interfaces say (the events need a live bridge, which only the
 // AT-SPI test, accessible_tree, has).
 TEST_F(PlayControlsTest, GaugesReadAsValuesAndLongNamesWhole) {
@@ -770,6 +869,16 @@ TEST_F(PlayControlsTest, GaugesReadAsValuesAndLongNamesWhole) {
     EXPECT_EQ(gauge->text(QAccessible::Name), QStringLiteral("残りエネルギー"));
     ASSERT_NE(gauge->valueInterface(), nullptr);
     EXPECT_EQ(gauge->valueInterface()->currentValue().toDouble(), double(c.fuelGauge->fillPercent()));
+
+    // ON is the engine's switch: checked while the engine burns.
+    auto* engine = QAccessible::queryAccessibleInterface(c.engine[0]);
+    ASSERT_NE(engine, nullptr);
+    EXPECT_TRUE(engine->state().checkable);
+    EXPECT_TRUE(engine->state().checked);
+    EXPECT_EQ(engine->text(QAccessible::Name), QStringLiteral("ON"));
+    Key(*window, false, Qt::Key_Space);
+    window->FlightTimerTick();
+    EXPECT_FALSE(engine->state().checked);
 
     // Seven full-width characters do not fit the name box.
     window->SetHighScoreRow(kIntermediate, u"ぼくのなまえは", u"98");

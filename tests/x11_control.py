@@ -12,6 +12,9 @@ without a window manager (whose frames hold the game's windows).
   x11_control.py key KEYSYM              press and release a key (e.g. Return)
   x11_control.py down KEYSYM             press a key and keep it down
   x11_control.py up KEYSYM               let it go
+  x11_control.py focus ID                give window ID the keyboard, as a window
+                                         manager would (for a bare X server)
+  x11_control.py repeat on|off           the X server's key repeat
   x11_control.py close ID                ask window ID to close, as a close box does
   x11_control.py iconify ID              ask the window manager to minimise window ID
   x11_control.py state ID                "shown" or "hidden", then "active" or
@@ -85,8 +88,14 @@ x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
 xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+x11.XSetInputFocus.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_ulong]
+x11.XRaiseWindow.argtypes = [ctypes.c_void_p, Window]
+x11.XAutoRepeatOn.argtypes = [ctypes.c_void_p]
+x11.XAutoRepeatOff.argtypes = [ctypes.c_void_p]
 
 IS_VIEWABLE = 2
+REVERT_TO_PARENT = 2
+CURRENT_TIME = 0
 ALL_PLANES = 0xFFFFFFFF
 Z_PIXMAP = 2
 CLIENT_MESSAGE = 33
@@ -196,6 +205,17 @@ def key(display, keysym_name):
     key_event(display, keysym_name, False)
 
 
+def focus(display, window):
+    x11.XRaiseWindow(display, window)
+    x11.XSetInputFocus(display, window, REVERT_TO_PARENT, CURRENT_TIME)
+    x11.XSync(display, 0)
+
+
+def auto_repeat(display, on):
+    (x11.XAutoRepeatOn if on else x11.XAutoRepeatOff)(display)
+    x11.XSync(display, 0)
+
+
 def property_values(display, window, name):
     """A 32-bit property's values (atoms, windows, cardinals); [] when absent."""
     actual_type, actual_format = Atom(), ctypes.c_int()
@@ -281,6 +301,10 @@ def main(args):
         key(display, rest[0])
     elif command in ("down", "up") and len(rest) == 1:
         key_event(display, rest[0], command == "down")
+    elif command == "focus" and len(rest) == 1:
+        focus(display, int(rest[0]))
+    elif command == "repeat" and len(rest) == 1 and rest[0] in ("on", "off"):
+        auto_repeat(display, rest[0] == "on")
     elif command == "state" and len(rest) == 1:
         state(display, int(rest[0]))
     elif command == "iconify" and len(rest) == 1:

@@ -32,6 +32,7 @@ test_packages=(
     g++-i686-linux-gnu g++-aarch64-linux-gnu qemu-user googletest
     clang libc++-dev libc++abi-dev locales
     at-spi2-core python3-pyatspi dbus
+    orca speech-dispatcher speech-dispatcher-espeak-ng
     emscripten chromium
 )
 # What the web page needs to be built and served.

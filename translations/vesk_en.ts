@@ -178,6 +178,21 @@ Landing speed:%1.</translation>
     </message>
 </context>
 <context>
+    <name>FlightVoice</name>
+    <message>
+        <source>エンジン点火</source>
+        <translation>Engine on</translation>
+    </message>
+    <message>
+        <source>エンジン停止</source>
+        <translation>Engine off</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Space か ↑</source>
@@ -258,6 +273,10 @@ Landing speed:%1.</translation>
     <message>
         <source>遊び方</source>
         <translation>How to play</translation>
+    </message>
+    <message>
+        <source>計器とメッセージの読み上げ (スクリーンリーダー)</source>
+        <translation>Gauges and message read aloud (screen reader)</translation>
     </message>
 </context>
 <context>
@@ -381,6 +400,10 @@ Landing speed:%1.</translation>
     <message>
         <source>情報 (遊び方は F1)</source>
         <translation>About (how to play: F1)</translation>
+    </message>
+    <message>
+        <source>G で計器とメッセージを読み上げ</source>
+        <translation>G reads out the gauges and the message</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <cmath>
 
+#include "ui/engine_switch.h"
+#include "ui/flight_voice.h"
 #include "ui/gauge_panel.h"
 #include "ui/group_frame.h"
 #include "ui/high_score_row.h"
@@ -85,10 +87,58 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
+// The ON button as the engine's switch: a button, checked while the engine
+// burns; pressing it is a click, as for any button.
+class EngineSwitchAccessible : public QAccessibleWidget {
+public:
+    explicit EngineSwitchAccessible(EngineSwitch* button) : QAccessibleWidget(button, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return Switch()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Switch()->Burning();
+        state.pressed = Switch()->Burning();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == pressAction()) {
+            Switch()->click();
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    EngineSwitch* Switch() const { return static_cast<EngineSwitch*>(widget()); }
+};
+
+class NoteAccessible : public QAccessibleWidget {
+public:
+    explicit NoteAccessible(AnnouncementNote* note) : QAccessibleWidget(note, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<AnnouncementNote*>(widget())->Text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* gauge = qobject_cast<GaugePanel*>(object)) return new GaugeAccessible(gauge);
     if (auto* box = dynamic_cast<StatusBox*>(object)) return new StatusAccessible(box);
     if (auto* row = dynamic_cast<HighScoreRow*>(object)) return new WholeAccessible(row, QAccessible::StaticText);
+    if (auto* engine = dynamic_cast<EngineSwitch*>(object)) return new EngineSwitchAccessible(engine);
+    // Shown with its text, it is heard at once wherever the focus is.
+    if (auto* note = dynamic_cast<AnnouncementNote*>(object)) return new NoteAccessible(note);
     if (auto* area = dynamic_cast<PlayArea*>(object)) return new WholeAccessible(area, QAccessible::Animation);
     // Named by its title, as Qt's group box is.
     if (auto* frame = dynamic_cast<GroupFrame*>(object)) return new QAccessibleWidget(frame, QAccessible::Grouping);

@@ -1,7 +1,6 @@
 // A raised 3-D panel that fills a share of its face with a colour.
 #include "ui/gauge_panel.h"
 
-#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -74,10 +73,6 @@ void GaugePanel::setFillPercent(float percent) {
             // Antialiased edges reach one pixel past the circle.
             update(before.united(after).toAlignedRect().adjusted(-1, -1, 1, 1) & Face());
         }
-    }
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, double(percent_));
-        QAccessible::updateAccessibility(&event);
     }
 }
 

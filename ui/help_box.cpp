@@ -21,6 +21,7 @@ const TextSource kKeys[][2] = {
     {{nullptr, "1  2  3"}, VESK_TEXT("Help", "初級・中級・上級")},
     {{nullptr, "P"}, VESK_TEXT("Help", "一時停止・再開")},
     {{nullptr, "M"}, VESK_TEXT("Help", "音声のオン・オフ")},
+    {{nullptr, "G"}, VESK_TEXT("Help", "計器とメッセージの読み上げ (スクリーンリーダー)")},
     {{nullptr, "R"}, VESK_TEXT("Help", "最後の飛行のリプレイ")},
     {{nullptr, "Esc"}, VESK_TEXT("Help", "リプレイの終了")},
     {{nullptr, "F1"}, VESK_TEXT("Help", "この遊び方")},

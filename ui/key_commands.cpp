@@ -67,7 +67,7 @@ void KeyCommands::Settle() {
     settle_.stop();
     std::vector<std::function<void()>> releases;
     for (auto it = down_.begin(); it != down_.end();) {
-        if (it->second.releasedAt == 0) {
+        if (!it->second.released) {
             ++it;
             continue;
         }
@@ -102,9 +102,9 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     const quint32 id = physical ? 0x80000000u | key->nativeScanCode() : quint32(key->key());
     auto down = down_.find(id);
     const bool press = type == QEvent::KeyPress;
-    if (press && down != down_.end() && down->second.releasedAt != 0) {
+    if (press && down != down_.end() && down->second.released) {
         if (key->timestamp() == down->second.releasedAt) {
-            down->second.releasedAt = 0;  // a repeat after all
+            down->second.released = false;  // a repeat after all
             down->second.release = nullptr;
         } else {
             Settle();  // let go, and pressed again
@@ -116,7 +116,7 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
 
     if (press && down == down_.end() && !key->isAutoRepeat()) {
         Settle();  // a release before this press acts first
-        down_[id] = {here, 0, {}};
+        down_[id] = {here, false, 0, {}};
         if (binding == nullptr) return false;
         if (binding->press) binding->press();
         return true;
@@ -128,6 +128,7 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     const bool sameBox = down != down_.end() ? down->second.place == here : here.inWindow;
     const bool held = release && physical && down != down_.end();
     if (held) {
+        down->second.released = true;
         down->second.releasedAt = key->timestamp();
         settle_.start();
     } else if (release && down != down_.end()) {
@@ -180,6 +181,9 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
 
     keys.Bind(Qt::Key_M, [w] { w->SoundCommand(); });
     SetToolTip(window.SoundAction(), VESK_TEXT("MainWindow", "音声のオン・オフ: M"));
+
+    // For a screen reader: the gauges and the message, read out at once.
+    keys.Bind(Qt::Key_G, [w] { w->ReadGaugesCommand(); });
 
     keys.Bind(Qt::Key_R, [w] { w->Replays().ReplayLastFlight(); });
     keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });

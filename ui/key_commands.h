@@ -77,7 +77,10 @@ private:
 
     struct Down {
         Place place;
-        quint64 releasedAt = 0;         // a release a press of this moment may take back
+        // A release a press of the same moment may take back. Its time alone
+        // cannot say so: keys a screen reader relays come with no time (0).
+        bool released = false;
+        quint64 releasedAt = 0;
         std::function<void()> release;  // the window's command for it, held back meanwhile
     };
 

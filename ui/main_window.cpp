@@ -21,6 +21,7 @@
 #include "ui/about_box.h"
 #include "ui/art.h"
 #include "ui/flight_log_dialog.h"
+#include "ui/flight_voice.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
@@ -130,6 +131,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
                                                  std::make_unique<QtRecordFlightsFile>(),
                                                  std::make_unique<QtFlightLogFile>());
+    voice_ = std::make_unique<FlightVoice>(controls, controls.playArea->findChild<QLabel*>(QStringLiteral("replayBanner")),
+                                           face_);
+    SetAccessibleDescription(controls.status, VESK_TEXT("MainWindow", "G で計器とメッセージを読み上げ"));
     connect(replay_->FlightLogAction(), &QAction::triggered, this, &MainWindow::FlightLogCommand);
     AddLanguageMenu();
     connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
@@ -165,6 +169,11 @@ const FlightController& MainWindow::Flight() const {
 
 void MainWindow::FlightTimerTick() {
     keys_->Settle();  // a key let go before this tick acts before it
+    TickFlightOnFace();
+    voice_->AfterTick(Flight().State());
+}
+
+void MainWindow::TickFlightOnFace() {
     if (replay_->Replaying()) {
         replay_->Tick();
         return;
@@ -195,6 +204,7 @@ void MainWindow::EngineCommand(EngineButton button) {
     if (paused_) return;
     replay_->EndReplay();
     flight_->SwitchEngine(button);
+    voice_->AfterEngineCommand(flight_->State());
 }
 
 void MainWindow::LevelCommand(int level) {
@@ -238,6 +248,8 @@ void MainWindow::PauseCommand() {
 void MainWindow::SoundCommand() { soundAction_->toggle(); }
 
 void MainWindow::QuitCommand() { close(); }
+
+void MainWindow::ReadGaugesCommand() { voice_->ReadAll(); }
 
 void MainWindow::SaveForSessionEnd() {
     HighScoreTable table = table_;
@@ -290,6 +302,7 @@ void MainWindow::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     ShowPauseNotice();
+    if (paused_) voice_->Announce(Tr(kPausedNotice));
     UpdateTimer();
 }
 

@@ -28,6 +28,7 @@ class QTimer;
 namespace vesk {
 
 class ReplayController;
+class FlightVoice;
 class KeyCommands;
 class NewRecordDialog;
 class SoundSwitch;
@@ -63,6 +64,7 @@ public:
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
     void QuitCommand();   // asks, as the close box does
+    void ReadGaugesCommand();  // a screen reader reads the gauges and the message
     // Switches the game's language at once and remembers it.
     void LanguageCommand(Language language);
 
@@ -82,6 +84,7 @@ public:
     QTimer* FlightTimer() const { return timer_; }
     QAction* InfoAction() const { return infoAction_; }
     ReplayController& Replays() const { return *replay_; }
+    const FlightVoice& Voice() const { return *voice_; }
     QAction* SoundAction() const { return soundAction_; }
 
     // FlightView
@@ -126,6 +129,8 @@ private:
     class FlightPause;
 
     SessionPlatform Session();
+    // The tick of the flight on the face, the player's or a replay's.
+    void TickFlightOnFace();
     void SetPaused(bool paused);
     void ShowPauseNotice();
     void ShowSoundSwitch();
@@ -150,6 +155,8 @@ private:
     NewRecordStep newRecord_;
     ScheduleRecorder recorder_;
     std::unique_ptr<FlightController> flight_;
+    // What a screen reader hears of the flight on the face.
+    std::unique_ptr<FlightVoice> voice_;
     // Declared last, so it goes first: its replay flies on the view, the
     // sound and the table above.
     std::unique_ptr<ReplayController> replay_;

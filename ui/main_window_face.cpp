@@ -9,6 +9,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/art.h"
+#include "ui/engine_switch.h"
 #include "ui/gauge_panel.h"
 #include "ui/group_frame.h"
 #include "ui/high_score_row.h"
@@ -50,7 +51,13 @@ void AddPlayAndEngine(QWidget* face, MainWindowControls& controls) {
     planet->setObjectName(QStringLiteral("Image4"));
     planet->setGeometry(TwipsRect(layout::kPlanet));
 
-    controls.engine[0] = AddButton(face, Name("Command2", 0), TwipsRect(layout::kEngineOn), QStringLiteral("ON"));
+    // Its caption set once it is whole: a caption set while the button is
+    // being made would make a plain button's interface, which Qt keeps.
+    auto* engine = new EngineSwitch(face);
+    engine->setText(QStringLiteral("ON"));
+    engine->setObjectName(Name("Command2", 0));
+    engine->setGeometry(TwipsRect(layout::kEngineOn));
+    controls.engine[0] = engine;
     controls.engine[1] = AddButton(face, Name("Command2", 1), TwipsRect(layout::kEngineOff), QStringLiteral("OFF"));
     SetText(AddLabel(face, Name("Label1", 2), TwipsRect(layout::kEngineCaption), QString(), minchoSmall,
                      {kFaceColour, {}, true, false}),

@@ -84,8 +84,8 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
              {green, {}, false, false});
     AddLabel(this, QStringLiteral("Label1_3"), TwipsRect(layout::kRecordScore), scoreText, bigSerif,
              {QColor(0x80, 0xFF, 0xFF), {}, true, false});
-    AddLabel(this, QStringLiteral("Label1_2"), TwipsRect(layout::kRecordNameTag), QStringLiteral("Name"), bigSerif,
-             {green, {}, false, false});
+    QLabel* nameTag = AddLabel(this, QStringLiteral("Label1_2"), TwipsRect(layout::kRecordNameTag),
+                               QStringLiteral("Name"), bigSerif, {green, {}, false, false});
     SetText(AddLabel(this, QStringLiteral("Label2"), TwipsRect(layout::kRecordHint), QString(),
                      LayoutFont(kMinchoFamily, 9.6), {}),
             VESK_TEXT("NewRecordDialog", "入力文字は半角７文字以内です。"));
@@ -107,6 +107,10 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     white.setColor(QPalette::Base, Qt::white);
     name_->setPalette(white);
     name_->setFocus();
+    // Heard as "Name", with what it is for: a screen reader reads the
+    // focused box, not the labels around it.
+    nameTag->setBuddy(name_);
+    name_->setAccessibleDescription(congratulation + u' ' + scoreText.trimmed());
 
     auto* planet = new ArtImage(QStringLiteral("planet.svg"), this);
     planet->setGeometry(TwipsRect(layout::kRecordPlanet));
