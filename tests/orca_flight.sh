@@ -15,20 +15,30 @@ if [ "${3:-}" != --inside ]; then
     . "$here"/scratch.sh
     require_tools Xvfb dbus-run-session orca speech-dispatcher pulseaudio pactl pacat "$launcher" "$python"
     "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    # Nothing of the player's or of anyone's Orca settings: all in $work.
-    for d in home config runtime data cache orca; do mkdir -m 700 "$work/$d"; done
-    # A beginner's record of 82 (with its check value) that the scripted
-    # landing does not beat: no new-record dialog.
-    printf '[VESK]\nHSFlag=8388695\nHSH=0\nHSHN=******\nHSL=82\nHSLN=Ace\nHSM=0\nHSMN=******\n' \
-        >"$work/config/TAV.ini"
-    HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data \
-        XDG_CACHE_HOME=$work/cache timeout 240 dbus-run-session -- bash "$0" "$(realpath "$1")" "${2:-}" --inside "$work" \
-        2> >(grep -v '^dbus-daemon' >&2)
-    status=$?
-    [ $status -eq 124 ] && echo "FAIL: the flight took longer than 240 s"
-    exit $status
+    # Keys reach the game through Orca, which on a busy machine may hold them
+    # back past the touchdown; the pilot then crashes and the flight says
+    # nothing of the voice. One more flight is allowed, and a failed one is
+    # printed whole. A voice that is wrong fails both.
+    flights=0
+    while :; do
+        flights=$((flights + 1))
+        work=$(mktemp -d)
+        trap 'rm -rf "$work"' EXIT
+        # Nothing of the player's or of anyone's Orca settings: all in $work.
+        for d in home config runtime data cache orca; do mkdir -m 700 "$work/$d"; done
+        # A beginner's record of 82 (with its check value) that the scripted
+        # landing does not beat: no new-record dialog.
+        printf '[VESK]\nHSFlag=8388695\nHSH=0\nHSHN=******\nHSL=82\nHSLN=Ace\nHSM=0\nHSMN=******\n' \
+            >"$work/config/TAV.ini"
+        HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime XDG_DATA_HOME=$work/data \
+            XDG_CACHE_HOME=$work/cache timeout 240 dbus-run-session -- bash "$0" "$(realpath "$1")" "${2:-}" --inside "$work" \
+            2> >(grep -v '^dbus-daemon' >&2)
+        status=$?
+        [ $status -eq 124 ] && echo "FAIL: the flight took longer than 240 s"
+        rm -rf "$work"
+        [ $status -eq 0 ] || [ $status -eq 77 ] || [ $flights -ge 2 ] || { echo "== flight $flights failed; once more"; continue; }
+        exit $status
+    done
 fi
 
 game=$1

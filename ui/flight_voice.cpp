@@ -139,6 +139,12 @@ void FlightVoice::Announce(const QString& text) {
     nextNote_ = (nextNote_ + 1) % int(notes_.size());
     note->hide();
     note->SetText(text);
+    // A screen reader's client library keeps the name it read last time
+    // this note showed; the event makes it read the new one.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(note, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
     note->show();
 }
 

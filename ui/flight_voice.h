@@ -81,7 +81,9 @@ private:
     const MainWindowControls& controls_;
     QLabel* banner_;
     std::array<Gauge, 3> gauges_{};
-    std::array<AnnouncementNote*, 8> notes_{};  // taken in turn: each keeps its text until it is read
+    // Taken in turn: each keeps its text until it is read, which a busy
+    // screen reader may do seconds later (a flight says two or three a second).
+    std::array<AnnouncementNote*, 32> notes_{};
     int nextNote_ = 0;
     long tick_ = 0;
     bool engineOn_ = false;
