@@ -8,27 +8,8 @@ import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def find_app():
-    deadline = time.time() + 30
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == "VESK":
-                    return window
-        time.sleep(0.2)
-    sys.exit("no window named VESK on the accessibility bus")
+sys.path.insert(0, __import__("os").path.dirname(__file__))
+from atspi_game import check, failures, find_window, walk  # noqa: E402
 
 
 def describe(node):
@@ -50,15 +31,6 @@ def describe(node):
     return line
 
 
-def walk(node, depth=0, out=None):
-    out = [] if out is None else out
-    out.append((depth, node))
-    for child in node:
-        if child is not None:
-            walk(child, depth + 1, out)
-    return out
-
-
 def by(nodes, role, name):
     found = [n for _, n in nodes if n.getRoleName() == role and n.name == name]
     check(len(found) == 1, f"one {role} named {name!r}, found {len(found)}")
@@ -70,7 +42,7 @@ def gauge_values(nodes):
             for name in ("残りエネルギー", "スピード", "月面モニター")}
 
 
-window = find_app()
+window = find_window()
 nodes = walk(window)
 print("== the accessible tree at start")
 for depth, node in nodes:

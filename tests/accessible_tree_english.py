@@ -4,40 +4,12 @@
 # Japanese but the language menu's own. Exits 1 on any failed check.
 import re
 import sys
-import time
 
-import pyatspi
+sys.path.insert(0, __import__("os").path.dirname(__file__))
+from atspi_game import check, failures, find_window, walk  # noqa: E402
 
 JAPANESE = re.compile("[\u3000-\u30ff\u4e00-\u9fff\uff00-\uffef]")
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def find_window():
-    deadline = time.time() + 30
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            for window in app or []:
-                if window is not None and window.name == "VESK":
-                    return window
-        time.sleep(0.2)
-    sys.exit("no window named VESK on the accessibility bus")
-
-
-def walk(node, out):
-    out.append(node)
-    for child in node:
-        if child is not None:
-            walk(child, out)
-    return out
-
-
-nodes = walk(find_window(), [])
+nodes = [node for _, node in walk(find_window())]
 names = {(n.getRoleName(), n.name) for n in nodes}
 for expected in [("progress bar", "Fuel left"), ("progress bar", "Speed"), ("progress bar", "Moon monitor"),
                  ("status bar", "From the moon base"), ("radio button", "Easy"), ("radio button", "Middle"),

@@ -15,10 +15,9 @@ import re
 import sys
 import time
 
-import pyatspi
-
 sys.path.insert(0, __import__("os").path.dirname(__file__))
 import x11_control as x  # noqa: E402
+from atspi_game import check, failures, find_window, walk  # noqa: E402
 
 GAUGES = ("残りエネルギー", "月面モニター", "スピード")
 # A listener takes in about one name and number a second; with three gauges
@@ -27,38 +26,8 @@ MOST_PER_SECOND = 1.0
 
 log_path = sys.argv[1]
 transcript_path = sys.argv[2] if len(sys.argv) > 2 and sys.argv[2] else None
-failures = []
-
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-        print("FAIL:", what)
-
-
-def find_window():
-    deadline = time.time() + 30
-    while time.time() < deadline:
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == "VESK":
-                    return window
-        time.sleep(0.2)
-    sys.exit("no window named VESK on the accessibility bus")
-
-
-def walk(node, out):
-    out.append(node)
-    for child in node:
-        if child is not None:
-            walk(child, out)
-    return out
-
-
 window = find_window()
-nodes = walk(window, [])
+nodes = [node for _, node in walk(window)]
 gauge = {n.name: n.queryValue() for n in nodes if n.getRoleName() == "progress bar"}
 status_text = [n for n in nodes if n.getRoleName() == "status bar"][0].queryText()
 
