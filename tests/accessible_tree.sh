@@ -36,19 +36,12 @@ fi
 game=$2
 client=$3
 work=$4
+. "$(dirname "$0")"/scratch.sh
 pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-}
-trap cleanup EXIT
+trap stop_pids EXIT
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb 1024x768x24 || exit 1
 
 "$launcher" --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)

@@ -44,12 +44,9 @@ fi
 game=$1
 transcript=$2
 work=$4
+. "$here"/scratch.sh
 pids=()
-cleanup() {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
-    wait 2>/dev/null
-}
-trap cleanup EXIT
+trap stop_pids EXIT
 fail() {
     echo "FAIL: $*"
     for log in game orca pulse; do echo "--- $log"; tail -n 20 "$work/$log.log" 2>/dev/null; done
@@ -57,11 +54,7 @@ fail() {
 }
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb 1024x768x24 || exit 1
 
 # Speech has somewhere to go: without a sound server speech-dispatcher's
 # output blocks, and Orca with it.

@@ -62,14 +62,7 @@ loudest() {
 sounded() { awk -v r="$(loudest)" 'BEGIN { exit !(r != "-inf" && r + 0 > -40) }'; }
 
 # The X server picks a free display itself and names it when it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb 1280x1024x24 || exit 1
 
 (cd "$work/elsewhere" && exec "$game") >"$work/game.log" 2>&1 &
 game_pid=$!

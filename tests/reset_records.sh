@@ -37,14 +37,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 records=$XDG_CONFIG_HOME/TAV.ini
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n 1 "$work/display")
+start_xvfb 1280x1024x24 || exit 1
 
 # An English session's locale, made here when the system lacks it.
 if ! locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$' && command -v localedef >/dev/null &&

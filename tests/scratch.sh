@@ -2,6 +2,10 @@
 #   require_tools TOOL...   skips the test (exit 77) unless all are installed
 #   start_scratch           $work, a scratch directory, and pids, background
 #                           processes; both are cleaned up when the test ends
+#   stop_pids               stops $pids, the last started first
+#   start_xvfb SIZE         a private X server (SIZE like 1024x768x24) among
+#                           $pids, its log in $work; exports DISPLAY, or says
+#                           why it did not start and returns 1
 require_tools() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
@@ -12,4 +16,20 @@ start_scratch() {
     work=$(mktemp -d)
     pids=()
     trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
+}
+
+stop_pids() {
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
+    wait 2>/dev/null
+}
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; return 1; }
+    export DISPLAY=:$(head -n 1 "$work/display")
 }
