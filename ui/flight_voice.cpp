@@ -133,6 +133,7 @@ void FlightVoice::ReadAll() {
 void FlightVoice::Announce(const QString& text) {
     last_ = text;
     ++count_;
+    if (!QAccessible::isActive()) return;  // no one to tell: no widget shown for nothing
     // Shown anew with its text: the screen reader reads it when it shows,
     // and reads the name it finds then, so the next one is another widget.
     AnnouncementNote* note = notes_[static_cast<std::size_t>(nextNote_)];
