@@ -33,13 +33,13 @@
 #include "modal_script.h"
 #include "window_fixture.h"
 #include "ui/about_box.h"
-#include "ui/flight_voice.h"
+#include "ui/announcer.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
 #include "ui/main_window.h"
 #include "ui/play_area.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 #include "platform/sound_switch.h"
 #include "ui/status_box.h"
 
@@ -532,9 +532,9 @@ TEST_F(PlayControlsTest, ArrowKeysNeverChangeTheLevelDuringAFlight) {
     testing::TickToTouchdown(*window);
     Click(c.levels[kIntermediate]);
     Tap(*window, Qt::Key_R);
-    ASSERT_TRUE(window->Replays().Replaying());
+    ASSERT_TRUE(window->Play().Replaying());
     Tap(*window, Qt::Key_Down);
-    EXPECT_TRUE(window->Replays().Replaying());
+    EXPECT_TRUE(window->Play().Replaying());
     Tap(*window, Qt::Key_Escape);
 
     // No flight: ↓ picks the next level.
@@ -801,7 +801,7 @@ TEST_F(PlayControlsTest, DamagedOrUnwritablePreferencesMeanTheVoiceIsOn) {
 TEST_F(PlayControlsTest, TheVoiceSaysEachStepOnceAndNoMore) {
     auto window = Start();
     const MainWindowControls& c = window->Controls();
-    const FlightVoice& voice = window->Voice();
+    const Announcer& voice = window->Voice();
     std::vector<QString> said;
     int heard = 0;
     auto listen = [&] {

@@ -13,7 +13,7 @@
 #include "flight/headless_flight.h"
 #include "flight/numbers.h"
 #include "modal_script.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 #include "window_fixture.h"
 
 namespace vesk {
@@ -35,11 +35,11 @@ class ReplayLinkTest : public testing::WindowTest {};
 
 TEST_F(ReplayLinkTest, TextReplaysTheFlightExactlyAndSetsNoRecord) {
     auto window = Start();
-    ReplayController& replays = window->Replays();
+    PlaySession& replays = window->Play();
     const std::string text = "--height 406 0 on@55 off@195";  // lands, beating the fresh table's 0
-    ASSERT_TRUE(replays.ReplayText(text));
+    ASSERT_TRUE(replays.ReplayLink(text));
     EXPECT_EQ(replays.Kind(), ReplayKind::Link);
-    EXPECT_TRUE(replays.Banner()->isVisible());
+    EXPECT_TRUE(window->Banner()->isVisible());
     long touchdown = 0;
     {
         ModalScript modals;
@@ -57,18 +57,18 @@ TEST_F(ReplayLinkTest, TextReplaysTheFlightExactlyAndSetsNoRecord) {
 TEST_F(ReplayLinkTest, TextThatIsNoFlightOfThisWindowStartsNothing) {
     auto window = Start();
     for (const char* text : {"", "0 on@x", "7", "--height 300 0 on@5", "--height 406"}) {
-        EXPECT_FALSE(window->Replays().ReplayText(text)) << text;
-        EXPECT_FALSE(window->Replays().Replaying()) << text;
+        EXPECT_FALSE(window->Play().ReplayLink(text)) << text;
+        EXPECT_FALSE(window->Play().Replaying()) << text;
     }
     // Nor does one cut short the player's own flight.
     window->StartCommand();
-    EXPECT_FALSE(window->Replays().ReplayText("--height 406 0"));
+    EXPECT_FALSE(window->Play().ReplayLink("--height 406 0"));
     EXPECT_EQ(window->Flight().State().Started, 1);
 }
 
 TEST_F(ReplayLinkTest, TheMenuCopiesTheLastFlightAsALinkThatReplaysIt) {
     auto window = Start();
-    ReplayController& replays = window->Replays();
+    ReplayMenu& replays = window->Replays();
     EXPECT_FALSE(replays.CopyLinkAction()->isEnabled()) << "no flight yet";
     {
         ModalScript modals;
@@ -89,10 +89,10 @@ TEST_F(ReplayLinkTest, TheMenuCopiesTheLastFlightAsALinkThatReplaysIt) {
     ASSERT_TRUE(link.startsWith(prefix)) << link.toStdString();
     EXPECT_FALSE(link.contains(u' ')) << "URL-encoded";
     const std::string text = QUrl::fromPercentEncoding(link.mid(prefix.size()).toLatin1()).toStdString();
-    EXPECT_EQ(text, ScheduleText(*replays.LastFlight()));
+    EXPECT_EQ(text, ScheduleText(*window->Play().LastFlight()));
     EXPECT_EQ(text, "--height 406 0 on@10 off@12 on@52 off@195");
     // And the link's text flies it again.
-    EXPECT_TRUE(replays.ReplayText(text));
+    EXPECT_TRUE(window->Play().ReplayLink(text));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@
 #include "ui/main_window.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 
 namespace vesk {
 namespace {
@@ -168,7 +168,7 @@ TEST_F(ReplayTest, AFlightByClicksIsWrittenDownExactlyAndReplaysAlike) {
     const TouchdownReport flown = window->Flight().LastTouchdown();
     ASSERT_FALSE(flown.Crash);
 
-    const std::optional<FlightSchedule> schedule = window->Replays().LastFlight();
+    const std::optional<FlightSchedule> schedule = window->Play().LastFlight();
     ASSERT_TRUE(schedule);
     EXPECT_EQ(ScheduleText(*schedule), "--height 406 0 on@55 off@195");
 
@@ -203,7 +203,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     }
     const HighScoreTable before = window->Records();
     const TouchdownReport original = window->Flight().LastTouchdown();
-    ReplayController& replays = window->Replays();
+    PlaySession& replays = window->Play();
     // The record is written the moment it is accepted; from here on
     // nothing more, until the exit.
     ASSERT_EQ(store.Game(u"HSLN"), u"Ace");
@@ -217,7 +217,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     table.Entries[kBeginner].Score = 0;
     Key(*window, Qt::Key_R);
     ASSERT_TRUE(replays.Replaying());
-    EXPECT_TRUE(replays.Banner()->isVisible());
+    EXPECT_TRUE(window->Banner()->isVisible());
     long touchdown = 0;
     {
         ModalScript modals;
@@ -228,7 +228,7 @@ TEST_F(ReplayTest, ReplayChangesNoRecordOpensNoDialogAndWritesNothing) {
     EXPECT_EQ(replays.ReplayFlight()->LastTouchdown().Score, original.Score);
     EXPECT_EQ(window->Flight().LastTouchdown().Score, original.Score) << "the player's flight is untouched";
     EXPECT_FALSE(replays.Replaying());
-    EXPECT_FALSE(replays.Banner()->isVisible());
+    EXPECT_FALSE(window->Banner()->isVisible());
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0) << "a replay never sets a record";
     EXPECT_EQ(c.holderScores[kBeginner]->text(), QString::number(before.Entries[kBeginner].Score));
     table = before;
@@ -291,11 +291,11 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
 
     {
         auto window = Start();
-        EXPECT_TRUE(window->Replays().Verified(kBeginner));
-        const QWidget* mark = window->Replays().VerifiedMark(kBeginner);
+        EXPECT_TRUE(window->Play().Verified(kBeginner));
+        const QWidget* mark = window->VerifiedMark(kBeginner);
         EXPECT_TRUE(mark->isVisible());
         EXPECT_EQ(mark->toolTip(), QStringLiteral("リプレイで確認済み"));
-        EXPECT_FALSE(window->Replays().VerifiedMark(kIntermediate)->isVisible());
+        EXPECT_FALSE(window->VerifiedMark(kIntermediate)->isVisible());
         // Legible: inside the score box, clear of the block's frame line, as
         // tall as the digits; and read out with the row.
         const QLabel* score = window->Controls().holderScores[kBeginner];
@@ -320,9 +320,9 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
         ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です")));
         window->Replays().RecordAction(kBeginner)->trigger();
-        ASSERT_EQ(window->Replays().Kind(), ReplayKind::RecordFlight);
+        ASSERT_EQ(window->Play().Kind(), ReplayKind::RecordFlight);
         TickToTouchdown(*window);
-        EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, window->Records().Entries[kBeginner].Score);
+        EXPECT_EQ(window->Play().ReplayFlight()->LastTouchdown().Score, window->Records().Entries[kBeginner].Score);
     }
 
     // Edited by hand: shown unverified, the table still accepted.
@@ -332,8 +332,8 @@ TEST_F(ReplayTest, RecordFlightVerifiesAtTheNextStartAndAnEditedOneDoesNot) {
     file.write(edited);
     file.close();
     auto window = Start();
-    EXPECT_FALSE(window->Replays().Verified(kBeginner));
-    EXPECT_FALSE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+    EXPECT_FALSE(window->Play().Verified(kBeginner));
+    EXPECT_FALSE(window->VerifiedMark(kBeginner)->isVisible());
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(window->Controls().highScoreRows[kBeginner])
                      ->text(QAccessible::Name)
                      .contains(QStringLiteral("確認済み")));
@@ -397,7 +397,7 @@ TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {
     ASSERT_NE(demo, nullptr);
     const FlightSchedule schedule = *ParseScheduleText(demo->schedule).schedule;
     window->Replays().DemoAction()->trigger();
-    ASSERT_EQ(window->Replays().Kind(), ReplayKind::Demo);
+    ASSERT_EQ(window->Play().Kind(), ReplayKind::Demo);
 
     bool sawDown = false;
     long touchdown = 0;
@@ -412,7 +412,7 @@ TEST_F(ReplayTest, DemoFliesTheBestLandingPressingTheButtons) {
     }
     EXPECT_TRUE(sawDown) << "each press shows on its button";
     EXPECT_EQ(touchdown, FlySchedule(schedule).touchdownTick);
-    EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, demo->score);
+    EXPECT_EQ(window->Play().ReplayFlight()->LastTouchdown().Score, demo->score);
     EXPECT_EQ(window->Records().Entries[kBeginner].Score, 0);
     EXPECT_FALSE(window->Replays().LastFlightAction()->isEnabled()) << "a demo is not the player's flight";
 }
@@ -447,7 +447,7 @@ TEST_F(ReplayTest, ATapWithinOneTickIsTwoPressesAtThatTickAndReplaysAlike) {
     EXPECT_TRUE(RecordFlightsText().contains("\n--height 406 0 on@20 off@20 on@55 off@195\n"))
         << RecordFlightsText().toStdString();
     auto window = Start();
-    EXPECT_TRUE(window->Replays().VerifiedMark(kBeginner)->isVisible());
+    EXPECT_TRUE(window->VerifiedMark(kBeginner)->isVisible());
 }
 
 // However a replay or the demo ended, it hands back the real table: the
@@ -500,7 +500,7 @@ TEST_F(ReplayTest, AfterAReplayOrTheDemoTheNextLandingCanSetARecord) {
         }
         ASSERT_EQ(window->Records().Entries[kBeginner].Score, 2);
         c.watch(*window);
-        ASSERT_EQ(window->Replays().Replaying(), c.stillRunning);
+        ASSERT_EQ(window->Play().Replaying(), c.stillRunning);
         ModalScript modals;
         modals.Then(PressOk(QStringLiteral("着陸成功です"))).Then(TypeName(QStringLiteral("Best")));
         FlyByCommands(*window, best);
@@ -590,7 +590,7 @@ TEST_F(ReplayTest, EveryFlightGoesIntoTheFlightLogAndReplaysFromThere) {
         << "the new record's seven keys, and nothing of the log";
 
     auto window = Start();
-    ASSERT_EQ(window->Replays().Log().Flights().size(), 2u) << "read back at the next start";
+    ASSERT_EQ(window->Play().Log().Flights().size(), 2u) << "read back at the next start";
     auto cell = [](QTableWidget* table, int row, int column) { return table->item(row, column)->text(); };
     ModalScript modals;
     modals.Then([&](QWidget* modal) {
@@ -611,12 +611,12 @@ TEST_F(ReplayTest, EveryFlightGoesIntoTheFlightLogAndReplaysFromThere) {
         Click(replay);
     });
     window->Replays().FlightLogAction()->trigger();
-    ASSERT_EQ(window->Replays().Kind(), ReplayKind::LoggedFlight);
+    ASSERT_EQ(window->Play().Kind(), ReplayKind::LoggedFlight);
     EXPECT_EQ(window->Flight().State().CurrentLevel, kBeginner);
     modals.Then(PressOk(QStringLiteral("着陸成功です")));
     TickToTouchdown(*window);
-    EXPECT_EQ(window->Replays().ReplayFlight()->LastTouchdown().Score, 2);
-    EXPECT_EQ(window->Replays().Log().Flights().size(), 2u) << "a replay is not logged";
+    EXPECT_EQ(window->Play().ReplayFlight()->LastTouchdown().Score, 2);
+    EXPECT_EQ(window->Play().Log().Flights().size(), 2u) << "a replay is not logged";
 
     // While the player's own flight flies the log shows, and replays nothing.
     Click(window->Controls().start);
@@ -629,7 +629,7 @@ TEST_F(ReplayTest, EveryFlightGoesIntoTheFlightLogAndReplaysFromThere) {
     });
     window->Replays().FlightLogAction()->trigger();
     EXPECT_TRUE(window->FlightTimer()->isActive());
-    EXPECT_FALSE(window->Replays().Replaying());
+    EXPECT_FALSE(window->Play().Replaying());
 }
 
 // A flight log that is not one the game wrote is no log at all: no message,
@@ -645,7 +645,7 @@ TEST_F(ReplayTest, ADamagedFlightLogCountsAsMissing) {
         }
         ModalScript modals;  // a box at start would be unexpected
         auto window = Start();
-        EXPECT_TRUE(window->Replays().Log().Flights().empty());
+        EXPECT_TRUE(window->Play().Log().Flights().empty());
         modals.Then(PressOk(QStringLiteral("着陸失敗です")));
         Click(window->Controls().start);
         TickToTouchdown(*window);

@@ -16,7 +16,7 @@
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_settings_store.h"
 #include "ui/main_window.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
             std::printf(" %d:%s", e.Score, QString::fromStdU16String(e.Name).toUtf8().constData());
         }
         std::printf(" verified");
-        for (int level = 0; level < kLevelCount; ++level) std::printf(" %d", window.Replays().Verified(level) ? 1 : 0);
+        for (int level = 0; level < kLevelCount; ++level) std::printf(" %d", window.Play().Verified(level) ? 1 : 0);
         std::puts("");
         return 0;
     }

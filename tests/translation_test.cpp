@@ -190,8 +190,8 @@ TEST_F(TranslationTest, TheDialogsFollowTheLanguageWhileOpen) {
     const std::vector<LoggedFlight> flights = {{"2026-12-14T06:30:12", {false, false, 19, 2}, schedule},
                                                {"2026-12-14T06:31:40", {true, true, 0, 0}, schedule}};
     HelpBox help(window.get());
-    FlightLogDialog log(flights, true, 406, window.get());
-    FlightLogDialog emptyLog({}, true, 406, window.get());
+    FlightLogDialog log(FlightLogRows(flights, true, 406), window.get());
+    FlightLogDialog emptyLog(FlightLogRows({}, true, 406), window.get());
     for (QDialog* dialog : std::initializer_list<QDialog*>{&help, &log, &emptyLog}) {
         const std::string name = dialog->objectName().toStdString();
         dialog->show();
@@ -282,9 +282,10 @@ TEST_F(TranslationTest, EveryTextFitsItsControlInBothLanguages) {
             ExpectAllFit(&dialog, name);
         }
         const FlightSchedule schedule = *ParseScheduleText("0 on@55 off@195").schedule;
-        FlightLogDialog log({{"2026-12-14T06:30:12", {false, false, 19, 2}, schedule},
-                             {"2026-12-14T06:31:40", {true, true, 0, 0}, schedule}},
-                            true, 406, window.get());
+        FlightLogDialog log(FlightLogRows({{"2026-12-14T06:30:12", {false, false, 19, 2}, schedule},
+                                           {"2026-12-14T06:31:40", {true, true, 0, 0}, schedule}},
+                                          true, 406),
+                            window.get());
         log.show();
         ExpectAllFit(&log, name);
         HelpBox help(window.get());

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ui/engine_switch.h"
-#include "ui/flight_voice.h"
+#include "ui/announcer.h"
 #include "ui/gauge_panel.h"
 #include "ui/group_frame.h"
 #include "ui/high_score_row.h"

@@ -22,7 +22,7 @@ public:
     // 0..100; values outside are clamped, fractions are drawn to the nearest
     // device pixel. Only what the new value changes on the face is repainted.
     // A screen reader hears the panel as a progress bar of this value; the
-    // flight's voice (ui/flight_voice.h) tells it when the value has moved
+    // flight voice (session/flight_voice.h) tells it when the value has moved
     // a step, not on every change.
     void setFillPercent(float percent);
     void setFillColour(QColor colour);

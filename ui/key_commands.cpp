@@ -10,7 +10,7 @@
 
 #include "ui/main_window.h"
 #include "ui/play_area.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 #include "ui/translation.h"
 
 namespace vesk {
@@ -185,7 +185,7 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
     // For a screen reader: the gauges and the message, read out at once.
     keys.Bind(Qt::Key_G, [w] { w->ReadGaugesCommand(); });
 
-    keys.Bind(Qt::Key_R, [w] { w->Replays().ReplayLastFlight(); });
+    keys.Bind(Qt::Key_R, [w] { w->ReplayLastCommand(); });
     keys.Bind(Qt::Key_Escape, [w] { w->EndReplayCommand(); });
 
     keys.Bind(QKeyCombination(Qt::ControlModifier, Qt::Key_Q), [w] { w->QuitCommand(); });

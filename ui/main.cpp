@@ -14,7 +14,7 @@
 #include "platform/qt_settings_store.h"
 #include "platform/deferred_sound_player.h"
 #include "platform/program_files.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 #include "ui/translation.h"
 
 namespace {
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
     // vesk --replay '<schedule>': a shared flight, replayed from the start.
     const QStringList arguments = QApplication::arguments();
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--replay")); at >= 0) {
-        if (at + 1 >= arguments.size() || !window.Replays().ReplayText(arguments.at(at + 1).toStdString())) {
+        if (at + 1 >= arguments.size() || !window.Play().ReplayLink(arguments.at(at + 1).toStdString())) {
             const QString refusal = vesk::Tr(VESK_TEXT(
                 "CommandLine", "vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:\n"
                                "  vesk --replay '--height 406 0 on@55 off@195'\n"));

@@ -1,10 +1,12 @@
 #include "ui/main_window.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -16,12 +18,11 @@
 #include <QSessionManager>
 #include <QTimer>
 
-#include "records/check_value.h"
-#include "records/high_score_storage.h"
 #include "ui/about_box.h"
 #include "ui/art.h"
 #include "ui/flight_log_dialog.h"
-#include "ui/flight_voice.h"
+#include "ui/announcer.h"
+#include "ui/engine_switch.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
@@ -32,7 +33,7 @@
 #include "platform/program_files.h"
 #include "platform/qt_flight_log_file.h"
 #include "platform/qt_record_flights_file.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 #include "platform/sound_switch.h"
 #include "platform/preferences.h"
 #include "ui/status_box.h"
@@ -44,8 +45,6 @@ namespace vesk {
 namespace {
 
 constexpr int kFlightTimerMs = 100;
-
-const TextSource kPausedNotice = VESK_TEXT("MainWindow", "一時停止 — P で再開");
 
 QColor ToQColor(Colour colour) { return QColor::fromRgb(static_cast<QRgb>(colour)); }
 
@@ -60,35 +59,15 @@ QMessageBox::Icon ToQIcon(MessageIcon icon) {
 
 }  // namespace
 
-class MainWindow::FlightPause {
-public:
-    explicit FlightPause(MainWindow& window) : window_(window) {
-        ++window_.pauseDepth_;
-        window_.UpdateTimer();
-    }
-    ~FlightPause() {
-        --window_.pauseDepth_;
-        window_.UpdateTimer();
-    }
-    FlightPause(const FlightPause&) = delete;
-    FlightPause& operator=(const FlightPause&) = delete;
-
-private:
-    MainWindow& window_;
-};
-
 MainWindow::MainWindow(Platform platform, QWidget* parent)
     : QMainWindow(parent),
-      instance_(platform.instance),
-      store_(platform.store),
       face_(new MainWindowFace(this)),
       timer_(new QTimer(this)),
       infoAction_(nullptr),
       soundAction_(nullptr),
+      banner_(nullptr),
       sound_(std::make_unique<SoundSwitch>(platform.sound, SoundSwitch::DefaultPreferencesFile())),
-      keys_(nullptr),
-      newRecord_(table_, *this, *this),
-      recorder_(static_cast<int>(face_->Controls().playArea->height())) {
+      keys_(nullptr) {
     setWindowTitle(QStringLiteral("VESK"));
     setWindowIcon(PlanetIcon());
     // A fixed dialog-like frame: close box only.
@@ -122,19 +101,21 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     timer_->setInterval(kFlightTimerMs);
     connect(timer_, &QTimer::timeout, this, &MainWindow::FlightTimerTick);
 
-    const std::u16string clipDirectory = ClipDirectory(QCoreApplication::applicationDirPath()).toStdU16String();
-    const FlightController::Platform flightPlatform{*this, *this, *sound_, newRecord_};
-    flight_ = std::make_unique<FlightController>(flightPlatform, clipDirectory);
-    flight_->SetObserver(&recorder_);
-
     const MainWindowControls& controls = face_->Controls();
-    replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
-                                                 std::make_unique<QtRecordFlightsFile>(),
-                                                 std::make_unique<QtFlightLogFile>());
-    voice_ = std::make_unique<FlightVoice>(controls, controls.playArea->findChild<QLabel*>(QStringLiteral("replayBanner")),
-                                           face_);
+    banner_ = new QLabel(controls.playArea);
+    banner_->setObjectName(QStringLiteral("replayBanner"));
+    banner_->setStyleSheet(QStringLiteral("QLabel { color: #FFFF80; background: rgba(0, 0, 0, 160); padding: 2px 4px; }"));
+    banner_->move(4, 4);
+    banner_->hide();
+    announcer_ = std::make_unique<Announcer>(face_);
+
+    session_ = std::make_unique<PlaySession>(PlaySession::Platform{
+        *this, *this, *this, *sound_, platform.store, platform.instance, *this,
+        std::make_unique<QtRecordFlightsFile>(), std::make_unique<QtFlightLogFile>(),
+        ClipDirectory(QCoreApplication::applicationDirPath()).toStdU16String()});
+    replayMenu_ = new ReplayMenu(*this, *session_);
     SetAccessibleDescription(controls.status, VESK_TEXT("MainWindow", "G で計器とメッセージを読み上げ"));
-    connect(replay_->FlightLogAction(), &QAction::triggered, this, &MainWindow::FlightLogCommand);
+    connect(replayMenu_->FlightLogAction(), &QAction::triggered, this, &MainWindow::FlightLogCommand);
     AddLanguageMenu();
     connect(controls.start, &QPushButton::clicked, this, &MainWindow::StartCommand);
     connect(controls.engine[0], &QPushButton::clicked, this, [this] { EngineCommand(EngineButton::On); });
@@ -154,76 +135,31 @@ MainWindow::~MainWindow() {
     delete keys_;
 }
 
-SessionPlatform MainWindow::Session() { return SessionPlatform{instance_, store_, *this, *this, &replay_->Book()}; }
-
-StartUpOutcome MainWindow::StartUp() {
-    const StartUpOutcome outcome = vesk::StartUp(Session(), table_, *flight_);
-    if (outcome == StartUpOutcome::Run) replay_->LoadAndVerifyRecords();
-    return outcome;
-}
-
-const FlightController& MainWindow::Flight() const {
-    const FlightController* replay = replay_->ReplayFlight();
-    return replay_->Replaying() && replay != nullptr ? *replay : *flight_;
-}
+StartUpOutcome MainWindow::StartUp() { return session_->StartUp(); }
 
 void MainWindow::FlightTimerTick() {
     keys_->Settle();  // a key let go before this tick acts before it
-    TickFlightOnFace();
-    voice_->AfterTick(Flight().State());
+    session_->Tick();
 }
 
-void MainWindow::TickFlightOnFace() {
-    if (replay_->Replaying()) {
-        replay_->Tick();
-        return;
-    }
-    const int recordsBefore = newRecord_.RecordsSet();
-    if (flight_->FlightTick() != TickOutcome::TouchedDown) return;
-    const bool newRecord = newRecord_.RecordsSet() != recordsBefore;
-    if (std::optional<RecordedFlight> flown = recorder_.TakeFinished()) {
-        replay_->PlayerLanded(std::move(*flown), flight_->LastTouchdown(), newRecord);
-    }
-    if (newRecord) {
-        // Kept the moment it is accepted, as well as at the exit: a crash, a
-        // kill or a power cut from here on loses nothing.
-        // The record flights only after the records themselves are saved.
-        if (SaveAcceptedRecord(Session(), table_)) replay_->SaveRecordFlights();
-    }
-}
+void MainWindow::StartCommand() { session_->Start(); }
 
-void MainWindow::StartCommand() {
-    replay_->EndReplay();
-    flight_->StartFlight();
-    // The sound module loads now, a click away from any tick; not at all
-    // while the voice is off.
-    sound_->Prepare();
-}
+void MainWindow::EngineCommand(EngineButton button) { session_->Engine(button); }
 
-void MainWindow::EngineCommand(EngineButton button) {
-    if (paused_) return;
-    replay_->EndReplay();
-    flight_->SwitchEngine(button);
-    voice_->AfterEngineCommand(flight_->State());
-}
+void MainWindow::LevelCommand(int level) { session_->Level(level); }
 
-void MainWindow::LevelCommand(int level) {
-    if (!IsLevel(level)) return;
-    replay_->EndReplay();
-    Controls().levels[level]->setChecked(true);
-    flight_->SelectLevel(level);
-}
+void MainWindow::EndReplayCommand() { session_->EndReplay(); }
 
-void MainWindow::EndReplayCommand() { replay_->EndReplay(); }
+void MainWindow::ReplayLastCommand() { session_->ReplayLast(); }
 
 void MainWindow::AboutCommand() {
-    FlightPause pause(*this);
+    PlaySession::Hold hold(*session_);
     AboutBox box(this);
     box.exec();
 }
 
 void MainWindow::HelpCommand() {
-    FlightPause pause(*this);
+    PlaySession::Hold hold(*session_);
     HelpBox box(this);
     box.exec();
 }
@@ -231,35 +167,24 @@ void MainWindow::HelpCommand() {
 void MainWindow::FlightLogCommand() {
     std::optional<std::size_t> chosen;
     {
-        FlightPause pause(*this);
-        FlightLogDialog dialog(replay_->Log().Flights(), flight_->State().Started == 0,
-                               static_cast<int>(PlayAreaHeight()), this);
+        PlaySession::Hold hold(*session_);
+        FlightLogDialog dialog(session_->LogTable(), this);
         dialog.exec();
         chosen = dialog.Chosen();
     }
-    if (chosen) replay_->ReplayLoggedFlight(*chosen);
+    if (chosen) session_->ReplayLogged(*chosen);
 }
 
-void MainWindow::PauseCommand() {
-    if (!paused_ && Flight().State().Started == 0) return;  // no flight in progress
-    SetPaused(!paused_);
-}
+void MainWindow::PauseCommand() { session_->Pause(); }
 
 void MainWindow::SoundCommand() { soundAction_->toggle(); }
 
 void MainWindow::QuitCommand() { close(); }
 
-void MainWindow::ReadGaugesCommand() { voice_->ReadAll(); }
+void MainWindow::ReadGaugesCommand() { session_->ReadAll(); }
 
 void MainWindow::SaveForSessionEnd() {
-    HighScoreTable table = table_;
-    if (nameDialog_) {
-        // The landing's level: the flight is being judged.
-        table.Entries[static_cast<std::size_t>(flight_->State().CurrentLevel)].Name =
-            TrimBlanks(nameDialog_->Name().toStdU16String());
-    }
-    table.CheckValue = ComputeCheckValue(table);
-    if (SaveHighScores(store_, table)) replay_->SaveRecordFlights();
+    session_->SaveForSessionEnd(nameDialog_ ? std::optional(nameDialog_->Name().toStdU16String()) : std::nullopt);
 }
 
 bool MainWindow::SoundOn() const { return sound_->IsOn(); }
@@ -298,34 +223,18 @@ void MainWindow::LanguageCommand(Language language) {
                     language == Language::English ? "en" : "ja");
 }
 
-void MainWindow::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    ShowPauseNotice();
-    if (paused_) voice_->Announce(Tr(kPausedNotice));
-    UpdateTimer();
-}
-
 void MainWindow::ShowPauseNotice() {
     PlayArea* area = Controls().playArea;
-    area->SetNotice(paused_ ? Tr(kPausedNotice) : QString());
+    area->SetNotice(notice_ ? Translated(*notice_) : QString());
     area->setAccessibleDescription(area->Notice());
-}
-
-void MainWindow::UpdateTimer() {
-    const bool run = timerEnabled_ && pauseDepth_ == 0 && !paused_;
-    if (!run) {
-        timer_->stop();
-    } else if (!timer_->isActive()) {
-        timer_->start();  // START during a flight keeps the tick's rhythm
-    }
 }
 
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
         Retranslate(this);
-        if (replay_) replay_->Retranslate();
+        if (replayMenu_ != nullptr) replayMenu_->Retranslate();
+        if (banner_ != nullptr) ShowBanner(bannerText_);
         ShowSoundSwitch();
         ShowPauseNotice();
         for (QAction* action : menuBar()->findChildren<QAction*>()) {
@@ -333,19 +242,11 @@ void MainWindow::changeEvent(QEvent* event) {
             if (action->objectName() == QLatin1String("english")) action->setChecked(CurrentLanguage() == Language::English);
         }
     }
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && Flight().State().Started != 0) {
-        SetPaused(true);
-    }
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && session_) session_->Hidden();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    ExitDecision decision;
-    {
-        FlightPause pause(*this);
-        decision = ConfirmExit(Session(), table_);
-    }
-    if (decision == ExitDecision::Close) {
-        timer_->stop();
+    if (session_->Quit() == ExitDecision::Close) {
         event->accept();
     } else {
         event->ignore();
@@ -353,7 +254,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 MessageAnswer MainWindow::ShowMessage(const Text& text, MessageIcon icon, MessageButtons buttons) {
-    FlightPause pause(*this);
     QString shown = Translated(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const bool yesNo = buttons == MessageButtons::YesNo;
@@ -366,7 +266,6 @@ MessageAnswer MainWindow::ShowMessage(const Text& text, MessageIcon icon, Messag
 }
 
 std::u16string MainWindow::AskRecordName(const Text& congratulation, const std::u16string& scoreText) {
-    FlightPause pause(*this);
     NewRecordDialog dialog(Translated(congratulation), FromCodeUnits(scoreText), this);
     nameDialog_ = &dialog;
     dialog.exec();  // however it closed, the name typed is the answer
@@ -402,15 +301,72 @@ void MainWindow::PrintStatus(const std::u16string& line) {
     Controls().status->Print(FromCodeUnits(line));
 }
 
-void MainWindow::SetTimerEnabled(bool enabled) {
-    timerEnabled_ = enabled;
-    if (!enabled) SetPaused(false);  // the flight has ended or been reset
-    UpdateTimer();
+// The session has gated it with the pause and the open boxes.
+void MainWindow::SetTimerEnabled(bool run) {
+    if (!run) {
+        timer_->stop();
+    } else if (!timer_->isActive()) {
+        timer_->start();  // START during a flight keeps the tick's rhythm
+    }
 }
 
 void MainWindow::SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) {
     if (!IsLevel(level)) return;
     Controls().highScoreRows[level]->Show(FromCodeUnits(name), FromCodeUnits(score));
+}
+
+void MainWindow::ShowPaused(bool paused, const Text& notice) {
+    notice_ = paused ? std::optional(notice) : std::nullopt;
+    ShowPauseNotice();
+}
+
+void MainWindow::ShowLevel(int level) {
+    if (IsLevel(level)) Controls().levels[level]->setChecked(true);
+}
+
+void MainWindow::ShowBanner(const Text& banner) {
+    bannerText_ = banner;
+    const QString text = Translated(banner);
+    banner_->setText(text);
+    banner_->adjustSize();
+    banner_->setVisible(!text.isEmpty());
+    if (!text.isEmpty()) banner_->raise();
+}
+
+void MainWindow::ShowReplays(const ReplayShelf& shelf) {
+    replayMenu_->Show(shelf);
+    for (int level = 0; level < kLevelCount; ++level) {
+        Controls().highScoreRows[static_cast<std::size_t>(level)]->SetVerified(shelf.verified[static_cast<std::size_t>(level)]);
+    }
+}
+
+const QWidget* MainWindow::VerifiedMark(int level) const {
+    return Controls().highScoreRows[static_cast<std::size_t>(level)]->VerifiedMark();
+}
+
+void MainWindow::ShowEnginePress(EngineButton button) {
+    constexpr int kPressShownMs = 150;  // how long an autopilot press shows on its button
+    QPushButton* shown = Controls().engine[button == EngineButton::On ? 0 : 1];
+    shown->setDown(true);
+    QTimer::singleShot(kPressShownMs, shown, [shown] { shown->setDown(false); });
+}
+
+void MainWindow::ShowEngineBurning(bool burning) {
+    if (auto* engine = dynamic_cast<EngineSwitch*>(Controls().engine[0])) engine->SetBurning(burning);
+}
+
+void MainWindow::Say(const Text& words) { announcer_->Announce(words); }
+
+// The value's event goes out with the reading, not with every paint.
+void MainWindow::GaugeRead(Gauge which, float percent) {
+    if (!QAccessible::isActive()) return;
+    GaugePanel* panels[] = {Controls().fuelGauge, Controls().monitor, Controls().speedGauge};
+    QAccessibleValueChangeEvent event(panels[static_cast<int>(which)], double(percent));
+    QAccessible::updateAccessibility(&event);
+}
+
+std::string MainWindow::LocalTime() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toStdString();
 }
 
 }  // namespace vesk

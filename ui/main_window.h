@@ -1,39 +1,43 @@
-// The main window: the face of the game. It implements what the flight and
-// the start-up and exit sequences ask of a window, and forwards every click
-// and timer tick to them; it holds no game state of its own.
+// The main window: the face of the game. It draws what the flight and the
+// play session tell it (FlightView, SessionFace), opens their boxes, and turns
+// every click, key and timer tick into a session command; the game's state
+// is the session's.
 #pragma once
 
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
-#include "flight/flight_controller.h"
 #include "flight/engine_button.h"
 #include "flight/flight_view.h"
 #include "flight/message_box.h"
-#include "flight/schedule_recorder.h"
 #include "flight/sound_player.h"
-#include "records/game_session.h"
-#include "records/high_score_table.h"
 #include "records/instance_guard.h"
-#include "records/new_record.h"
 #include "records/record_name_prompt.h"
 #include "records/settings_store.h"
+#include "session/play_session.h"
+#include "session/session_face.h"
 #include "ui/main_window_face.h"
 #include "ui/translation.h"
 
 class QAction;
+class QLabel;
 class QTimer;
 
 namespace vesk {
 
-class ReplayController;
-class FlightVoice;
+class Announcer;
 class KeyCommands;
+class ReplayMenu;
 class NewRecordDialog;
 class SoundSwitch;
 
-class MainWindow : public QMainWindow, public FlightView, public MessageBoxes, public RecordNamePrompt {
+class MainWindow : public QMainWindow,
+                   public FlightView,
+                   public MessageBoxes,
+                   public RecordNamePrompt,
+                   public SessionFace {
 public:
     struct Platform {
         InstanceGuard& instance;
@@ -52,12 +56,13 @@ public:
     void FlightTimerTick();
 
     // The player's commands. Each is what its control runs and what its key
-    // runs (ui/key_commands.cpp): a key never takes another way in. The
-    // flight commands end a replay first. Help has a key (F1) and no control.
+    // runs (ui/key_commands.cpp): a key never takes another way in. Most
+    // are the session's own. Help has a key (F1) and no control.
     void StartCommand();
     void EngineCommand(EngineButton button);  // nothing while paused
     void LevelCommand(int level);
     void EndReplayCommand();
+    void ReplayLastCommand();
     void AboutCommand();
     void HelpCommand();
     void FlightLogCommand();  // the flight log, and a replay chosen there
@@ -74,18 +79,21 @@ public:
     // new-record dialog is saved as typed so far.
     void SaveForSessionEnd();
 
-    bool IsPaused() const { return paused_; }
+    bool IsPaused() const { return session_->Paused(); }
     bool SoundOn() const;
 
     // The flight on the face: a replay's while one flies, else the player's.
-    const FlightController& Flight() const;
-    const HighScoreTable& Records() const { return table_; }
+    const FlightController& Flight() const { return session_->Flight(); }
+    const HighScoreTable& Records() const { return session_->Records(); }
+    PlaySession& Play() const { return *session_; }
     const MainWindowControls& Controls() const { return face_->Controls(); }
     QTimer* FlightTimer() const { return timer_; }
     QAction* InfoAction() const { return infoAction_; }
-    ReplayController& Replays() const { return *replay_; }
-    const FlightVoice& Voice() const { return *voice_; }
+    ReplayMenu& Replays() const { return *replayMenu_; }
+    const Announcer& Voice() const { return *announcer_; }
     QAction* SoundAction() const { return soundAction_; }
+    const QLabel* Banner() const { return banner_; }
+    const QWidget* VerifiedMark(int level) const;
 
     // FlightView
     float PlayAreaHeight() const override;
@@ -118,48 +126,40 @@ public:
     // RecordNamePrompt: the new-record dialog, modal.
     std::u16string AskRecordName(const Text& congratulation, const std::u16string& scoreText) override;
 
+    // SessionFace
+    void ShowPaused(bool paused, const Text& notice) override;
+    void ShowLevel(int level) override;
+    void ShowBanner(const Text& banner) override;
+    void ShowReplays(const ReplayShelf& shelf) override;
+    void ShowEnginePress(EngineButton button) override;
+    void ShowEngineBurning(bool burning) override;
+    void Say(const Text& words) override;
+    void GaugeRead(Gauge which, float percent) override;
+    std::string LocalTime() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // Minimising pauses the flight.
     void changeEvent(QEvent* event) override;
 
 private:
-    // Holds the flight still while a box unrelated to it is open: the timer
-    // stops and restarts on the same flight when the box has closed.
-    class FlightPause;
-
-    SessionPlatform Session();
-    // The tick of the flight on the face, the player's or a replay's.
-    void TickFlightOnFace();
-    void SetPaused(bool paused);
-    void ShowPauseNotice();
     void ShowSoundSwitch();
+    void ShowPauseNotice();
     void AddLanguageMenu();
-    // The timer runs while the flight wants it, unless the game is paused or
-    // a box unrelated to the flight is open.
-    void UpdateTimer();
 
-    InstanceGuard& instance_;
-    SettingsStore& store_;
     MainWindowFace* face_;
     QTimer* timer_;
     QAction* infoAction_;
     QAction* soundAction_;
-    bool timerEnabled_ = false;  // as the flight last set it
-    int pauseDepth_ = 0;
-    bool paused_ = false;  // by the player, until P
+    QLabel* banner_;
     std::unique_ptr<SoundSwitch> sound_;
     KeyCommands* keys_;
     QPointer<NewRecordDialog> nameDialog_;  // while it is open
-    HighScoreTable table_;
-    NewRecordStep newRecord_;
-    ScheduleRecorder recorder_;
-    std::unique_ptr<FlightController> flight_;
-    // What a screen reader hears of the flight on the face.
-    std::unique_ptr<FlightVoice> voice_;
-    // Declared last, so it goes first: its replay flies on the view, the
-    // sound and the table above.
-    std::unique_ptr<ReplayController> replay_;
+    std::unique_ptr<Announcer> announcer_;
+    std::optional<Text> notice_;  // the pause notice, while paused
+    Text bannerText_{u""};
+    std::unique_ptr<PlaySession> session_;
+    ReplayMenu* replayMenu_ = nullptr;
 };
 
 }  // namespace vesk

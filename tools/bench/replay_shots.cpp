@@ -14,7 +14,7 @@
 #include <map>
 
 #include "ui/main_window.h"
-#include "ui/replay_controller.h"
+#include "ui/replay_menu.h"
 
 namespace {
 
@@ -95,12 +95,12 @@ int main(int argc, char** argv) {
     window.Replays().LastFlightAction()->trigger();
     Ticks(window, 120);
     Shoot(window, dir + QStringLiteral("/issue-8-replay.png"));
-    window.Replays().EndReplay();
+    window.Play().EndReplay();
 
     window.Replays().RecordAction(vesk::kBeginner)->trigger();
     Ticks(window, 185);
     Shoot(window, dir + QStringLiteral("/issue-8-record-replay.png"));
-    window.Replays().EndReplay();
+    window.Play().EndReplay();
 
     window.Controls().levels[vesk::kIntermediate]->click();
     window.Replays().DemoAction()->trigger();
