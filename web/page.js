@@ -13,8 +13,8 @@
                   'speed', 'speedColour'];
   const FLAG = ['landerShown', 'flameShown', 'wreckShown', 'timerRuns', 'paused', 'voiceOn', 'verified0',
                 'verified1', 'verified2', 'lastFlightKept', 'recordFlight0', 'recordFlight1', 'recordFlight2',
-                'levelChosen0', 'levelChosen1', 'levelChosen2', 'stopped'];
-  const TEXT = ['status', 'banner', 'stoppedNote', 'exported'];
+                'levelChosen0', 'levelChosen1', 'levelChosen2', 'stopped', 'engineBurning'];
+  const TEXT = ['status', 'banner', 'stoppedNote', 'exported', 'notice'];
 
   // ---- Languages: the page's own texts, marked as the window's are, so
   // lupdate keeps one catalogue (translations/) for both; the build turns
@@ -56,12 +56,13 @@
   const PAGE_TEXTS = [
     ['#menubar', 'aria-label', VESK_TEXT('Web', 'メニュー')],
     ['#info', 'text', VESK_TEXT('MainWindow', '情報')],
-    ['#info', 'title', VESK_TEXT('Web', '情報: F1')],
+    ['#info', 'title', VESK_TEXT('MainWindow', '情報 (遊び方は F1)')],
     ['#sound', 'title', VESK_TEXT('MainWindow', '音声のオン・オフ: M')],
     ['#replayMenuButton', 'text', VESK_TEXT('Replays', 'リプレイ')],
     ['#replayMenu', 'aria-label', VESK_TEXT('Replays', 'リプレイ')],
     ['#replayLast', 'first', VESK_TEXT('Web', '最後の飛行')],
     ['#copyLink', 'text', VESK_TEXT('Replays', '最後の飛行のリンクをコピー')],
+    ['#flightLog', 'text', VESK_TEXT('Replays', '飛行ログ…')],
     ['#replayRecord0', 'text', VESK_TEXT('Replays', '記録飛行 初級')],
     ['#replayRecord1', 'text', VESK_TEXT('Replays', '記録飛行 中級')],
     ['#replayRecord2', 'text', VESK_TEXT('Replays', '記録飛行 上級')],
@@ -92,6 +93,7 @@
     ['#Label1_0', 'text', VESK_TEXT('MainWindow', '残りエネルギー')],
     ['#Label1_1', 'text', VESK_TEXT('MainWindow', 'スピード')],
     ['#Picture2', 'aria-label', VESK_TEXT('MainWindow', '月面基地からのメッセージ')],
+    ['#Picture2', 'title', VESK_TEXT('MainWindow', 'G で計器とメッセージを読み上げ')],
     ['#Label1_4', 'text', VESK_TEXT('MainWindow', '月面基地からのメッセージ')],
     ['#Label4_0', 'text', VESK_TEXT('MainWindow', '初  級')],
     ['#Label4_1', 'text', VESK_TEXT('MainWindow', '中  級')],
@@ -121,6 +123,7 @@
   let scale = 1;
   let plays = 0;  // clips started, for the tests
   let lastMessage = '';  // as the core worded it, CR LF and all
+  const said = [];  // what the voice said, for the tests
   const rows = [];  // each level's name and score, as last shown
 
   // ---- Calls into the module, one at a time.
@@ -362,6 +365,10 @@
         $('replayRecord' + name.slice(-1)).disabled = !on;
       } else if (name.startsWith('levelChosen')) {
         if (on) document.querySelector(`input[name=level][value="${name.slice(-1)}"]`).checked = true;
+      } else if (name === 'engineBurning') {
+        // ON stays pressed while the engine burns.
+        $('Command2_0').setAttribute('aria-pressed', String(on));
+        $('Command2_0').classList.toggle('burning', on);
       } else if (name === 'stopped') {
         stopped = on;
         $('stopped').hidden = !on;
@@ -385,6 +392,9 @@
         $('stopped').textContent = text;
       } else if (name === 'exported') {
         saveFile('TAV.ini', text);
+      } else if (name === 'notice') {
+        $('notice').textContent = text;
+        showPaused();
       }
     },
     row(level, name, score) {
@@ -402,6 +412,92 @@
       ++plays;
       const clip = new Audio('godspeed.wav');
       clip.play().catch(() => {});  // no sound allowed yet: silence, never an error
+    },
+    // What the voice says, for a screen reader: each in a live region of
+    // its own, emptied first so the same words said again are heard again.
+    say(text) {
+      said.push(text);
+      const voice = $('voice');
+      voice.textContent = '';
+      voice.textContent = text;
+    },
+    localTime() {
+      const now = new Date();
+      const two = (n) => String(n).padStart(2, '0');
+      page.taken = `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}T` +
+                   `${two(now.getHours())}:${two(now.getMinutes())}:${two(now.getSeconds())}`;
+      return page.taken.length;
+    },
+    // The help page (0) or the flight log (1), from rows of fields the
+    // module has put into words; the log answers with the flight to
+    // replay, or -1.
+    sheet(kind, text) {
+      const rows = text.split('\u001e').filter((row) => row !== '').map((row) => row.split('\u001f').slice(0, -1));
+      const content = $('sheetContent');
+      content.textContent = '';
+      const add = (parent, tag, words, className) => {
+        const element = document.createElement(tag);
+        if (words !== undefined) element.textContent = words;
+        if (className) element.className = className;
+        parent.appendChild(element);
+        return element;
+      };
+      let answer = null;
+      if (kind === 0) {
+        const [title] = rows[0];
+        $('sheetTitle').textContent = title;
+        let i = 1;
+        for (; i < rows.length - 3 && rows[i].length === 1; ++i) add(content, 'p', rows[i][0]);
+        const score = add(content, 'p');
+        add(score, 'b', rows[i][0]);
+        score.appendChild(document.createTextNode(' ' + rows[i][1]));
+        add(score, 'br');
+        score.appendChild(document.createTextNode(rows[i][2]));
+        add(content, 'p', rows[i + 1][0]);
+        const keys = add(content, 'p');
+        add(keys, 'b', rows[i + 2][0]);
+        keys.appendChild(document.createTextNode(' ' + rows[i + 2][1]));
+        const table = add(content, 'table');
+        for (const [key, what] of rows.slice(i + 3)) {
+          const tr = add(table, 'tr');
+          add(add(tr, 'td'), 'b', key);
+          add(tr, 'td', what);
+        }
+      } else {
+        const [title, empty, close, replay] = rows[0];
+        $('sheetTitle').textContent = title;
+        $('sheetClose').textContent = close;
+        if (rows.length <= 2) {
+          add(content, 'p', empty);
+        } else {
+          const table = add(content, 'table');
+          table.id = 'flights';
+          const head = add(table, 'tr');
+          for (const header of rows[1]) add(head, 'th', header);
+          for (const [index, when, level, outcome, speed, score, replayable, name] of rows.slice(2)) {
+            const tr = add(table, 'tr');
+            add(tr, 'td', when);
+            add(tr, 'td', level);
+            add(tr, 'td', outcome);
+            add(tr, 'td', speed, 'number');
+            add(tr, 'td', score, 'number');
+            const button = add(add(tr, 'td'), 'button', replay, 'button');
+            button.id = 'replay' + index;
+            button.setAttribute('aria-label', name);
+            button.disabled = replayable !== '1';
+            button.onclick = () => answer && answer(Number(index));
+          }
+        }
+      }
+      if (kind === 0) $('sheetClose').textContent = 'OK';
+      return showModal($('sheet'), $('sheetClose'), (resolve) => {
+        answer = resolve;
+        $('sheetClose').onclick = () => resolve(-1);
+        return -1;
+      }).then((chosen) => {
+        $('sheetTitle').textContent = 'VESK';
+        return chosen;
+      });
     },
     engineShown(button) {
       const control = $(button === 0 ? 'Command2_0' : 'Command2_1');
@@ -609,6 +705,9 @@
     pause: () => call('vesk_pause'),
     voice: () => call('vesk_voice'),
     about: () => call('vesk_about'),
+    help: () => call('vesk_help'),
+    flightLog: () => call('vesk_flight_log'),
+    readAll: () => call('vesk_read_all'),
     quit: () => call('vesk_quit'),
     replayLast: () => call('vesk_replay_last'),
     replayRecord: (level) => call('vesk_replay_record', ['number'], [level]),
@@ -662,6 +761,7 @@
     }
     $('demo').addEventListener('click', commands.demo);
     $('copyLink').addEventListener('click', copyLastFlightLink);
+    $('flightLog').addEventListener('click', commands.flightLog);
     $('exportRecords').addEventListener('click', commands.exportRecords);
     $('importRecords').addEventListener('click', () => $('importFile').click());
     // Promises, not async functions: lupdate reads this file for its texts,
@@ -718,7 +818,8 @@
       'm': commands.voice, 'M': commands.voice,
       'r': commands.replayLast, 'R': commands.replayLast,
       'Escape': commands.endReplay,
-      'F1': commands.about,
+      'g': commands.readAll, 'G': commands.readAll,
+      'F1': commands.help,
     }[key];
     if (!run) return;
     event.preventDefault();
@@ -781,6 +882,7 @@
     lastMessage: () => lastMessage,
     language: () => language,
     plays: () => plays,
+    said: () => said.slice(),
   };
 
   language = chosenLanguage();

@@ -1,6 +1,7 @@
-// The game in a web page: the core's interfaces implemented on the page, and
-// the commands the page's controls, keys and timer call. The rules run here,
-// in WebAssembly; web/page.js only draws what it is told and forwards input.
+// The game in a web page: the core's and the play session's interfaces
+// implemented on the page, and the bridge the page's controls, keys and timer
+// call through. The rules and the session run here, in WebAssembly;
+// web/page.js only draws what it is told and forwards input.
 //
 // The core asks for a message box and waits for the answer, and a browser
 // cannot block. Asyncify lets a call into this module sleep at the box while
@@ -18,19 +19,12 @@
 #include <string>
 #include <utility>
 
-#include "flight/demo_landings.h"
-#include "flight/flight_controller.h"
-#include "flight/flight_schedule.h"
 #include "flight/numbers.h"
-#include "flight/schedule_pilot.h"
-#include "flight/schedule_recorder.h"
 #include "layout/face_layout.h"
-#include "records/check_value.h"
-#include "records/game_session.h"
 #include "records/high_score_storage.h"
-#include "records/new_record.h"
-#include "records/record_flight_book.h"
 #include "records/records_section.h"
+#include "session/play_session.h"
+#include "session/session_texts.h"
 
 // ---- What the page offers (web/page.js, as the global veskPage) ----------
 // Texts cross as UTF-16 code units in the module's memory.
@@ -65,6 +59,21 @@ EM_ASYNC_JS(int, js_ask_name, (const char16_t* congratulation, int congratulatio
     return length;
 });
 EM_ASYNC_JS(void, js_about, (), { await veskPage.about(); });
+// A dialog of rows of fields (the help page, the flight log): each row
+// ends with U+001E, each field with U+001F. Returns the button chosen, -1
+// for none.
+EM_ASYNC_JS(int, js_sheet, (int kind, const char16_t* text, int length), {
+    let rows = "";
+    for (let i = 0; i < length; i += 8192) {
+        rows += String.fromCharCode.apply(null, HEAPU16.subarray((text >> 1) + i, (text >> 1) + Math.min(length, i + 8192)));
+    }
+    return await veskPage.sheet(kind, rows);
+});
+EM_JS(void, js_say, (const char16_t* text, int length), {
+    veskPage.say(String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)));
+});
+// The local time, "yyyy-MM-ddTHH:mm:ss", fetched with js_take.
+EM_JS(int, js_local_time, (), { return veskPage.localTime(); });
 // A text's source in the page's language, from the catalogue built from
 // translations/ (page.js); returns its length, the text is then fetched
 // with js_take.
@@ -97,8 +106,8 @@ enum Number { kLanderTop, kFlameTop, kWreckTop, kWreckLeft, kSurfaceTop, kFuel, 
               kSpeedColour };
 enum Flag { kLanderShown, kFlameShown, kWreckShown, kTimerRuns, kPaused, kVoiceOn, kVerified0, kVerified1,
             kVerified2, kLastFlightKept, kRecordFlight0, kRecordFlight1, kRecordFlight2, kLevelChosen0,
-            kLevelChosen1, kLevelChosen2, kStopped };
-enum PageText { kStatusText, kBanner, kStoppedNote, kExported };
+            kLevelChosen1, kLevelChosen2, kStopped, kEngineBurning };
+enum PageText { kStatusText, kBanner, kStoppedNote, kExported, kNotice };
 
 void Send(PageText what, const std::u16string& text) { js_text(what, text.data(), static_cast<int>(text.size())); }
 
@@ -149,7 +158,8 @@ public:
     // once the command is over, so its live region speaks only a new line.
     void ClearStatus() override { status_.clear(); }
     void PrintStatus(const std::u16string& line) override { status_ += line; }
-    void SetTimerEnabled(bool enabled) override;
+    // The session has gated it with the pause and the open boxes.
+    void SetTimerEnabled(bool run) override { js_flag(kTimerRuns, run); }
     void SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) override {
         if (IsLevel(level)) {
             js_row(level, name.data(), static_cast<int>(name.size()), score.data(), static_cast<int>(score.size()));
@@ -237,26 +247,26 @@ private:
     std::map<std::u16string, std::u16string> pending_;
 };
 
-// The record flights, one localStorage entry beside the records, named
-// as the desktop's file.
-class WebRecordFlightsFile final : public RecordFlightsFile {
+// A small file of the player's (the record flights, the flight log) as
+// one localStorage entry beside the records, named as the desktop's file.
+class WebTextFile final : public UserTextFile {
 public:
-    explicit WebRecordFlightsFile(WebStore& store) : store_(store) {}
+    WebTextFile(WebStore& store, std::u16string name) : store_(store), name_(std::move(name)) {}
     std::optional<std::string> Load(std::size_t maxBytes) override {
-        const std::optional<std::u16string> text = store_.Stored(kName);
+        const std::optional<std::u16string> text = store_.Stored(name_);
         if (!text) return std::nullopt;
-        std::string out = ToAscii(*text);
-        if (out.size() > maxBytes + 1) out.resize(maxBytes + 1);
-        return out;
+        if (text->size() > maxBytes + 1) return std::string(maxBytes + 1, '?');
+        return ToAscii(*text);
     }
     bool Save(const std::string& text) override {
-        store_.Put(kName, FromAscii(text));
+        store_.Put(name_, FromAscii(text));
         return store_.Commit();
     }
+    std::u16string Where() const override { return name_; }
 
 private:
-    static constexpr char16_t kName[] = u"TAV-VESK-record-flights";
     WebStore& store_;
+    std::u16string name_;
 };
 
 // One game per browser: the Web Locks API, held for the page's life.
@@ -267,100 +277,60 @@ public:
 
 // ---- The game ---------------------------------------------------------------
 
-const std::array<TextSource, kLevelCount> kDemoBanners = {
-    VESK_TEXT("Replays", "▶ デモ 初級 (%1点)"), VESK_TEXT("Replays", "▶ デモ 中級 (%1点)"),
-    VESK_TEXT("Replays", "▶ デモ 上級 (%1点)")};
-const std::array<TextSource, kLevelCount> kRecordFlightBanners = {
-    VESK_TEXT("Replays", "▶ 記録飛行 初級"), VESK_TEXT("Replays", "▶ 記録飛行 中級"),
-    VESK_TEXT("Replays", "▶ 記録飛行 上級")};
 const std::u16string kVoiceKey = u"voice";
 
-class Game final : public RecordNamePrompt {
+// What js_sheet shows.
+enum Sheet { kHelpSheet, kFlightLogSheet };
+
+// Rows of fields for js_sheet.
+class SheetText {
+public:
+    SheetText& Field(const std::u16string& text) {
+        text_ += text;
+        text_ += u'\u001f';
+        return *this;
+    }
+    SheetText& Field(const Text& text) { return Field(Translated(text)); }
+    SheetText& EndRow() {
+        text_ += u'\u001e';
+        return *this;
+    }
+    const std::u16string& Done() const { return text_; }
+
+private:
+    std::u16string text_;
+};
+
+// The page as the play session sees it, and the boxes the core opens.
+class Game final : public RecordNamePrompt, public SessionFace {
 public:
     Game()
         : messages_(view_),
-          newRecord_(table_, *this, view_),
-          recorder_(static_cast<int>(WebView::kHeight)),
-          flight_({view_, messages_, sound_, newRecord_}, u"."),
-          replayPlatform_{view_, messages_, sound_, noRecords_},
-          book_(std::make_unique<WebRecordFlightsFile>(store_), static_cast<int>(WebView::kHeight)) {
-        flight_.SetObserver(&recorder_);
-    }
+          session_({view_, messages_, *this, sound_, store_, instance_, *this,
+                    std::make_unique<WebTextFile>(store_, u"TAV-VESK-record-flights"),
+                    std::make_unique<WebTextFile>(store_, u"TAV-VESK-flight-log"), u".", true}) {}
 
     // What the page shows of the game, placed from the layout table.
     static void PlaceFace();
+
+    PlaySession& Session() { return session_; }
 
     StartUpOutcome StartUp() {
         const std::u16string voice = store_.Read(u"vesk", u"preferences", kVoiceKey, u"on");
         sound_.on = voice != u"off";
         js_flag(kVoiceOn, sound_.on);
-        const StartUpOutcome outcome = vesk::StartUp(Session(), table_, flight_);
-        if (outcome == StartUpOutcome::Run) {
-            book_.Load(table_);
-            ShowReplays();
-            ShowLevel(flight_.State().CurrentLevel);
-        } else {
+        const StartUpOutcome outcome = session_.StartUp();
+        if (outcome != StartUpOutcome::Run) {
             // The desktop ends here; a page stays, saying why it does not play.
             Stop(outcome == StartUpOutcome::AnotherInstance
                      ? VESK_TEXT("Web", "VESK はこのブラウザーの別のタブで動いています。このタブでは遊べません。")
                      : VESK_TEXT("Web", "記録が正しくないため、遊べません。"
                                         "このサイトのデータを消去すると、記録なしで始められます。"));
         }
-        running_ = outcome == StartUpOutcome::Run;
         return outcome;
     }
 
-    // ---- The player's commands: what each control and its key run.
-
-    void Tick() {
-        if (!running_) return;
-        if (Replaying()) {
-            ReplayTick();
-            return;
-        }
-        const int recordsBefore = newRecord_.RecordsSet();
-        if (flight_.FlightTick() != TickOutcome::TouchedDown) return;
-        if (std::optional<RecordedFlight> flown = recorder_.TakeFinished()) {
-            const bool newRecord = newRecord_.RecordsSet() != recordsBefore;
-            if (newRecord) {
-                book_.RecordSet(flown->schedule, table_);
-                SaveRecords();
-            }
-            last_ = std::move(*flown);
-            ShowReplays();
-        }
-    }
-
-    void Start() {
-        if (!running_) return;
-        EndReplay();
-        flight_.StartFlight();
-    }
-
-    void Engine(EngineButton button) {
-        if (!running_ || paused_) return;
-        EndReplay();
-        flight_.SwitchEngine(button);
-    }
-
-    void Level(int level) {
-        if (!running_ || !IsLevel(level)) return;
-        EndReplay();
-        ShowLevel(level);
-        flight_.SelectLevel(level);
-    }
-
-    void Pause() {
-        if (!running_) return;
-        if (!paused_ && Flight().State().Started == 0) return;  // no flight in progress
-        SetPaused(!paused_);
-    }
-
-    // The page went out of sight: a flight in progress pauses, and stays
-    // paused when the page comes back, until P.
-    void Hidden() {
-        if (running_ && Flight().State().Started != 0) SetPaused(true);
-    }
+    // ---- What only the page has: its voice switch, its boxes, the way out.
 
     void Voice() {
         sound_.on = !sound_.on;
@@ -370,79 +340,67 @@ public:
     }
 
     void About() {
-        FlightPause pause(*this);
+        PlaySession::Hold hold(session_);
+        view_.FlushStatus();
         js_about();
     }
 
-    void Quit() {
-        if (!running_) return;
-        ExitDecision decision;
+    void HelpPage() {
+        const vesk::HelpPage& help = Help();
+        SheetText sheet;
+        sheet.Field(help.title).EndRow();
+        for (const Text& paragraph : help.paragraphs) sheet.Field(paragraph).EndRow();
+        sheet.Field(help.score).Field(help.scoreNote).Field(help.speedNote).EndRow();
+        sheet.Field(help.recordNote).EndRow();
+        sheet.Field(help.keysTitle).Field(help.keysNote).EndRow();
+        for (const HelpPage::Key& key : help.keys) sheet.Field(key.key).Field(key.what).EndRow();
+        PlaySession::Hold hold(session_);
+        view_.FlushStatus();
+        js_sheet(kHelpSheet, sheet.Done().data(), static_cast<int>(sheet.Done().size()));
+    }
+
+    // The log's rows, newest first: a replay chosen there starts when it
+    // has closed.
+    void FlightLog() {
+        const FlightLogTable log = session_.LogTable();
+        SheetText sheet;
+        sheet.Field(log.title).Field(log.empty).Field(log.close).Field(log.replay).EndRow();
+        for (const Text& header : log.headers) sheet.Field(header);
+        sheet.EndRow();
+        for (const FlightLogTable::Row& row : log.rows) {
+            sheet.Field(IntegerText(static_cast<std::int64_t>(row.index)))
+                .Field(row.when)
+                .Field(row.level)
+                .Field(row.outcome)
+                .Field(row.speed)
+                .Field(row.score)
+                .Field(std::u16string(row.replayable ? u"1" : u"0"))
+                .Field(row.replayName)
+                .EndRow();
+        }
+        int chosen = -1;
         {
-            FlightPause pause(*this);
-            decision = ConfirmExit(Session(), table_);
+            PlaySession::Hold hold(session_);
+            view_.FlushStatus();
+            chosen = js_sheet(kFlightLogSheet, sheet.Done().data(), static_cast<int>(sheet.Done().size()));
         }
-        if (decision != ExitDecision::Close) return;
-        if (!book_.Save()) {
-            messages_.ShowMessage(VESK_TEXT("Web", "記録飛行のリプレイを保存できませんでした。\r\n"
-                                                   "記録そのものは保存してあります。"),
-                                  MessageIcon::Information, MessageButtons::Ok);
-        }
-        running_ = false;
-        view_.SetTimerEnabled(false);
+        if (chosen >= 0) session_.ReplayLogged(static_cast<std::size_t>(chosen));
+    }
+
+    void Quit() {
+        if (!session_.Running()) return;
+        if (session_.Quit() != ExitDecision::Close) return;
         Stop(VESK_TEXT("Web", "ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。"));
     }
 
-    // ---- Replays: the last flight, each record flight, the demo, a link.
-
-    void ReplayLast() {
-        if (running_ && last_) {
-            StartReplay(last_->schedule, last_->goodTickCount, VESK_TEXT("Replays", "▶ リプレイ中 (R)"));
-        }
-    }
-
-    void ReplayRecord(int level) {
-        if (!running_ || !IsLevel(level)) return;
-        const auto& schedule = book_.Flights().byLevel[static_cast<std::size_t>(level)];
-        if (schedule) {
-            StartReplay(*schedule, flight_.State().GoodTickCount,
-                        kRecordFlightBanners[static_cast<std::size_t>(level)]);
-        }
-    }
-
-    void Demo() {
-        if (!running_ || flight_.State().Started != 0 || replayTicking_) return;
-        const int level = flight_.State().CurrentLevel;
-        const DemoLanding* demo = IsLevel(level) ? FindDemoLanding(level, static_cast<int>(WebView::kHeight)) : nullptr;
-        const ScheduleParse parsed = demo ? ParseScheduleText(demo->schedule) : ScheduleParse{};
-        if (!parsed.schedule) {
-            messages_.ShowMessage(VESK_TEXT("Replays", "この画面の高さに合うデモ飛行はありません。"),
-                                  MessageIcon::Information, MessageButtons::Ok);
-            return;
-        }
-        StartReplay(*parsed.schedule, flight_.State().GoodTickCount,
-                    Text(kDemoBanners[static_cast<std::size_t>(level)], {IntegerText(demo->score)}));
-    }
-
-    // A flight shared as a link: flown like a replay, so it can never set a
-    // record. A text that is no schedule, or one for another play area,
-    // is refused.
+    // A flight shared as a link, refused with a word when it is no flight
+    // of this page.
     void ReplayLink(const std::string& text) {
-        if (!running_) return;
-        const ScheduleParse parsed = ParseScheduleText(text, 1 << 16);
-        if (!parsed.schedule || parsed.schedule->height != static_cast<int>(WebView::kHeight)) {
+        if (session_.Running() && !session_.ReplayLink(text)) {
             messages_.ShowMessage(VESK_TEXT("Web", "このリンクの飛行は再生できません。"), MessageIcon::Information,
                                   MessageButtons::Ok);
-            return;
         }
-        StartReplay(*parsed.schedule, flight_.State().GoodTickCount, VESK_TEXT("Replays", "▶ リンクの飛行"));
     }
-
-    void EndReplay() {
-        if (replayTicking_) return;  // its touchdown's box is open: it ends itself
-        FinishReplay();
-    }
-
-    std::string LastFlightText() const { return last_ ? ScheduleText(last_->schedule) : std::string(); }
 
     // ---- Moving records between browsers and the desktop: the [VESK]
     // section of TAV.ini.
@@ -455,9 +413,9 @@ public:
 
     // A file that does not verify (or holds no [VESK] section) is refused
     // and changes nothing. One that does replaces the records, here and in
-    // the browser's store, as a confirmed exit would save them.
+    // the browser's store, as an accepted record is saved.
     void ImportRecords(const std::u16string& text) {
-        if (!running_) return;
+        if (!session_.Running()) return;
         std::optional<HighScoreTable> imported = ParseRecordsSection(text);
         if (!imported) {
             messages_.ShowMessage(VESK_TEXT("Web", "記録のファイルが正しくないため、読み込みませんでした。\r\n"
@@ -465,11 +423,11 @@ public:
                                   MessageIcon::Exclamation, MessageButtons::Ok);
             return;
         }
-        table_ = *imported;
-        book_.Load(table_);
-        ShowHighScores(table_, view_);
-        ShowReplays();
-        SaveRecords();
+        if (!session_.ReplaceRecords(*imported)) {
+            messages_.ShowMessage(VESK_TEXT("Web", "記録を保存できませんでした。"), MessageIcon::Critical,
+                                  MessageButtons::Ok);
+            return;
+        }
         messages_.ShowMessage(VESK_TEXT("Web", "記録を読み込みました。"), MessageIcon::Information,
                               MessageButtons::Ok);
     }
@@ -477,7 +435,6 @@ public:
     // RecordNamePrompt: the new-record dialog.
     std::u16string AskRecordName(const Text& congratulationText, const std::u16string& scoreText) override {
         const std::u16string congratulation = Translated(congratulationText);
-        FlightPause pause(*this);
         view_.FlushStatus();
         std::array<char16_t, kMaxNameLength> name{};
         const int length = js_ask_name(congratulation.data(), static_cast<int>(congratulation.size()),
@@ -486,10 +443,37 @@ public:
         return std::u16string(name.data(), static_cast<std::size_t>(length));
     }
 
-    void TimerEnabled(bool enabled) {
-        timerEnabled_ = enabled;
-        if (!enabled) SetPaused(false);  // the flight has ended or been reset
-        UpdateTimer();
+    // ---- SessionFace
+
+    void ShowPaused(bool paused, const Text& notice) override {
+        notice_ = notice;
+        Send(kNotice, Translated(notice));
+        js_flag(kPaused, paused);
+    }
+    void ShowLevel(int level) override {
+        for (int l = 0; l < kLevelCount; ++l) js_flag(kLevelChosen0 + l, l == level);
+    }
+    void ShowBanner(const Text& banner) override {
+        banner_ = banner;
+        Send(kBanner, Translated(banner));
+    }
+    void ShowReplays(const ReplayShelf& shelf) override {
+        js_flag(kLastFlightKept, shelf.lastFlight);
+        for (int level = 0; level < kLevelCount; ++level) {
+            js_flag(kVerified0 + level, shelf.verified[static_cast<std::size_t>(level)]);
+            js_flag(kRecordFlight0 + level, shelf.recordFlight[static_cast<std::size_t>(level)]);
+        }
+    }
+    void ShowEnginePress(EngineButton button) override { js_engine_shown(button == EngineButton::On ? 0 : 1); }
+    void ShowEngineBurning(bool burning) override { js_flag(kEngineBurning, burning); }
+    void Say(const Text& words) override {
+        const std::u16string text = Translated(words);
+        js_say(text.data(), static_cast<int>(text.size()));
+    }
+    std::string LocalTime() override {
+        std::u16string time(static_cast<std::size_t>(js_local_time()), u'\0');
+        js_take(time.data());
+        return ToAscii(time);
     }
 
     void AfterCommand() { view_.FlushStatus(); }
@@ -497,65 +481,11 @@ public:
     // The page's language changed: what the module put into words, again.
     void Retranslate() {
         Send(kBanner, Translated(banner_));
+        if (notice_) Send(kNotice, Translated(*notice_));
         if (stoppedNote_) Send(kStoppedNote, Translated(*stoppedNote_));
     }
 
 private:
-    class FlightPause {
-    public:
-        explicit FlightPause(Game& game) : game_(game) {
-            ++game_.pauseDepth_;
-            game_.UpdateTimer();
-        }
-        ~FlightPause() {
-            --game_.pauseDepth_;
-            game_.UpdateTimer();
-        }
-        FlightPause(const FlightPause&) = delete;
-        FlightPause& operator=(const FlightPause&) = delete;
-
-    private:
-        Game& game_;
-    };
-
-    SessionPlatform Session() { return SessionPlatform{instance_, store_, messages_, view_}; }
-
-    const FlightController& Flight() const { return Replaying() ? *replay_ : flight_; }
-    bool Replaying() const { return pilot_.has_value(); }
-
-    void SetPaused(bool paused) {
-        if (paused == paused_) return;
-        paused_ = paused;
-        js_flag(kPaused, paused);
-        UpdateTimer();
-    }
-
-    void UpdateTimer() { js_flag(kTimerRuns, timerEnabled_ && pauseDepth_ == 0 && !paused_); }
-
-    void ShowLevel(int level) {
-        for (int l = 0; l < kLevelCount; ++l) js_flag(kLevelChosen0 + l, l == level);
-    }
-
-    void ShowReplays() {
-        js_flag(kLastFlightKept, last_.has_value());
-        for (int level = 0; level < kLevelCount; ++level) {
-            js_flag(kVerified0 + level, book_.Verified(level));
-            js_flag(kRecordFlight0 + level, book_.Flights().byLevel[static_cast<std::size_t>(level)].has_value());
-        }
-    }
-
-    // The records as a confirmed exit saves them. A page has no exit to wait
-    // for, so they are saved when a landing has set one, or come in by an
-    // import.
-    void SaveRecords() {
-        table_.CheckValue = ComputeCheckValue(table_);
-        const bool saved = SaveHighScores(store_, table_) && book_.Save();
-        if (!saved) {
-            messages_.ShowMessage(VESK_TEXT("Web", "記録を保存できませんでした。"), MessageIcon::Critical,
-                                  MessageButtons::Ok);
-        }
-    }
-
     // The game stops in the page, saying why.
     void Stop(const Text& note) {
         js_flag(kStopped, 1);
@@ -563,80 +493,18 @@ private:
         Send(kStoppedNote, Translated(note));
     }
 
-    void StartReplay(const FlightSchedule& schedule, std::int16_t goodTickCount, const Text& banner) {
-        // A flight the player is flying is never cut short by a replay.
-        if (flight_.State().Started != 0 || replayTicking_) return;
-        FinishReplay();
-        ShowLevel(schedule.level);
-        flight_.SelectLevel(schedule.level);
-        replay_ = std::make_unique<FlightController>(replayPlatform_, u".");
-        replay_->SetVoiceCadence(goodTickCount);
-        replay_->SelectLevel(schedule.level);
-        pilot_.emplace(schedule);
-        replayTicks_ = 0;
-        replay_->StartFlight();
-        FeedDuePresses();
-        banner_ = banner;
-        Send(kBanner, Translated(banner));
-    }
-
-    void ReplayTick() {
-        replayTicking_ = true;
-        const TickOutcome outcome = replay_->FlightTick();
-        replayTicking_ = false;
-        if (outcome == TickOutcome::Stepped) {
-            ++replayTicks_;
-            FeedDuePresses();
-        } else if (outcome == TickOutcome::TouchedDown) {
-            FinishReplay();
-        }
-    }
-
-    void FeedDuePresses() {
-        for (const EnginePress& press : pilot_->DueBefore(replayTicks_ + 1)) {
-            replay_->SwitchEngine(press.button);
-            js_engine_shown(press.button == EngineButton::On ? 0 : 1);
-        }
-    }
-
-    void FinishReplay() {
-        if (!Replaying()) return;
-        pilot_.reset();
-        banner_ = Text(u"");
-        Send(kBanner, u"");
-        flight_.ResetFlight();
-    }
-
     WebView view_;
     WebMessages messages_;
     WebSound sound_;
     WebStore store_;
     WebInstanceGuard instance_;
-    HighScoreTable table_;
-    NewRecordStep newRecord_;
-    ScheduleRecorder recorder_;
-    FlightController flight_;
-    NoRecords noRecords_;
-    FlightController::Platform replayPlatform_;
-    RecordFlightBook book_;
-    std::optional<RecordedFlight> last_;
-    std::unique_ptr<FlightController> replay_;
-    std::optional<SchedulePilot> pilot_;
-    long replayTicks_ = 0;
-    bool replayTicking_ = false;
-    bool timerEnabled_ = false;
-    int pauseDepth_ = 0;
-    bool paused_ = false;
-    bool running_ = false;
     Text banner_{u""};
+    std::optional<Text> notice_;
     std::optional<Text> stoppedNote_;
+    PlaySession session_;  // last: it draws on everything above
 };
 
 Game* game = nullptr;
-
-void WebView::SetTimerEnabled(bool enabled) {
-    if (game != nullptr) game->TimerEnabled(enabled);
-}
 
 MessageAnswer WebMessages::ShowMessage(const Text& message, MessageIcon icon, MessageButtons buttons) {
     const std::u16string text = Translated(message);
@@ -721,34 +589,6 @@ void Game::PlaceFace() {
     Place("Form2_planet", kRecordPlanet);
 }
 
-// UTF-8 from the page as UTF-16; a byte that starts no whole character is
-// U+FFFD.
-std::u16string FromUtf8(std::string_view text) {
-    std::u16string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t extra = byte < 0x80 ? 0 : byte >= 0xF8 ? 4 : byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2
-                                  : byte >= 0xC0 ? 1 : 4;
-        if (extra == 4 || i + extra >= text.size()) {
-            out += u'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t code = extra == 0 ? byte : byte & (0x3Fu >> extra);
-        for (std::size_t k = 1; k <= extra; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
-        i += extra + 1;
-        if (code >= 0x10000) {
-            code -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (code >> 10));
-            out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(code);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 }  // namespace vesk
 
@@ -782,29 +622,32 @@ EMSCRIPTEN_KEEPALIVE int vesk_start_up() {
         game->AfterCommand();                 \
     }
 
-VESK_COMMAND(vesk_tick, Tick())
-VESK_COMMAND(vesk_start, Start())
-VESK_COMMAND(vesk_engine_on, Engine(vesk::EngineButton::On))
-VESK_COMMAND(vesk_engine_off, Engine(vesk::EngineButton::Off))
-VESK_COMMAND(vesk_pause, Pause())
-VESK_COMMAND(vesk_hidden, Hidden())
+VESK_COMMAND(vesk_tick, Session().Tick())
+VESK_COMMAND(vesk_start, Session().Start())
+VESK_COMMAND(vesk_engine_on, Session().Engine(vesk::EngineButton::On))
+VESK_COMMAND(vesk_engine_off, Session().Engine(vesk::EngineButton::Off))
+VESK_COMMAND(vesk_pause, Session().Pause())
+VESK_COMMAND(vesk_hidden, Session().Hidden())
+VESK_COMMAND(vesk_read_all, Session().ReadAll())
+VESK_COMMAND(vesk_replay_last, Session().ReplayLast())
+VESK_COMMAND(vesk_demo, Session().Demo())
+VESK_COMMAND(vesk_end_replay, Session().EndReplay())
 VESK_COMMAND(vesk_voice, Voice())
 VESK_COMMAND(vesk_about, About())
+VESK_COMMAND(vesk_help, HelpPage())
+VESK_COMMAND(vesk_flight_log, FlightLog())
 VESK_COMMAND(vesk_quit, Quit())
-VESK_COMMAND(vesk_replay_last, ReplayLast())
-VESK_COMMAND(vesk_demo, Demo())
-VESK_COMMAND(vesk_end_replay, EndReplay())
 VESK_COMMAND(vesk_retranslate, Retranslate())
 
 EMSCRIPTEN_KEEPALIVE void vesk_level(int level) {
     if (game == nullptr) return;
-    game->Level(level);
+    game->Session().Level(level);
     game->AfterCommand();
 }
 
 EMSCRIPTEN_KEEPALIVE void vesk_replay_record(int level) {
     if (game == nullptr) return;
-    game->ReplayRecord(level);
+    game->Session().ReplayRecord(level);
     game->AfterCommand();
 }
 
@@ -818,7 +661,7 @@ EMSCRIPTEN_KEEPALIVE void vesk_replay_link(const char* text) {
 // the next call.
 EMSCRIPTEN_KEEPALIVE const char* vesk_last_flight() {
     static std::string text;
-    text = game != nullptr ? game->LastFlightText() : std::string();
+    text = game != nullptr ? game->Session().LastFlightText() : std::string();
     return text.c_str();
 }
 
@@ -830,7 +673,7 @@ EMSCRIPTEN_KEEPALIVE void vesk_export_records() {
 // A records file's text, UTF-8.
 EMSCRIPTEN_KEEPALIVE void vesk_import_records(const char* text) {
     if (game == nullptr) return;
-    game->ImportRecords(vesk::FromUtf8(text));
+    game->ImportRecords(vesk::Utf16(text));
     game->AfterCommand();
 }
 

@@ -395,10 +395,10 @@ test('keys, the voice switch, the demo and the about box work as on the desktop'
     assert.equal(await page.evaluate(() => veskTest.timerRuns()), false);
     assert.equal(await page.evaluate(() => veskTest.face().landerTop), 0, 'the player\'s flight readied');
 
-    // The about box: F1 opens it on its OK, the window's keys are off while
+    // The about box: 情報 opens it on its OK, the window's keys are off while
     // it is open, and Esc gives the focus back.
     await page.focus('#Command1');
-    await page.keyboard.press('F1');
+    await page.$eval('#info', (info) => info.click());  // a click that leaves the focus where it was
     assert.equal((await openBox(page)).focused, 'Form3_Command1');
     await page.keyboard.press('2');
     await page.keyboard.press('Escape');
@@ -512,6 +512,69 @@ test('the flight pauses when the tab is hidden, and P resumes it', async () => {
   }
 });
 
+test('the page has the desktop\'s voice, G, help page and flight log, from the same session', async () => {
+  const chrome = await browser();
+  try {
+    let page = await open(chrome);
+    const said = () => page.evaluate(() => veskTest.said());
+    const pressed = () => page.$eval('#Command2_0', (e) => e.getAttribute('aria-pressed'));
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => veskTest.tick());
+    // The engine's switch: said, and ON held down while it burns.
+    await page.keyboard.down(' ');
+    assert.equal((await said()).at(-1), 'エンジン点火');
+    assert.equal(await pressed(), 'true');
+    await page.keyboard.up(' ');
+    assert.equal((await said()).at(-1), 'エンジン停止');
+    assert.equal(await pressed(), 'false');
+    // G reads every gauge by name, and the pause is said.
+    await page.keyboard.press('g');
+    for (const name of ['残りエネルギー ', '月面モニター ', 'スピード ']) assert.match((await said()).at(-1), new RegExp(name));
+    await page.keyboard.press('p');
+    assert.equal((await said()).at(-1), '一時停止 — P で再開');
+    assert.equal(await page.$eval('#voice', (e) => e.textContent), '一時停止 — P で再開', 'in the live region');
+    await page.keyboard.press('p');
+
+    // A free fall to its crash goes into the flight log, kept across a reload.
+    let box = null;
+    for (let tick = 0; tick < 400 && !box; ++tick) {
+      const ticked = page.evaluate(() => veskTest.tick());
+      ticked.catch(() => {});
+      box = await Promise.race([ticked.then(() => null), page.waitForSelector('dialog[open]', {timeout: 200})
+        .then((open) => open).catch(() => null)]);
+    }
+    assert.ok(box, 'the crash box opened');
+    await page.click('#messageOk');
+    await page.waitForFunction(() => !veskTest.busy());
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.evaluate(() => veskTest.manualClock());
+    await page.click('#replayMenuButton');
+    await page.click('#flightLog');
+    await page.waitForSelector('#sheet[open]');
+    const rows = await page.$$eval('#flights tr', (trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+    assert.equal(rows.length, 2, 'a header and one flight');
+    assert.deepEqual(rows[0].slice(0, 5), ['日時', 'レベル', '結果', '着陸速度', '得点']);
+    assert.deepEqual(rows[1].slice(1, 3), ['初級', '着陸失敗']);
+    assert.equal(rows[1][4], '-');
+    await page.click('#replay0');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]') && !document.getElementById('banner').hidden);
+    assert.match(await page.$eval('#banner', (e) => e.textContent), /^▶ 飛行ログ \d{4}-\d\d-\d\d \d\d:\d\d$/);
+    await page.keyboard.press('Escape');
+
+    // F1 is the help page, in the page's language.
+    await page.keyboard.press('F1');
+    await page.waitForSelector('#sheet[open]');
+    assert.equal(await page.$eval('#sheetTitle', (e) => e.textContent), '遊び方');
+    assert.match(await page.$eval('#sheetContent', (e) => e.textContent), /Space か ↑押している間、点火 \(ON\)/);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await chrome.close();
+  }
+});
+
 test('the accessibility tree has the gauges with names and values and a polite status region', async () => {
   const chrome = await browser();
   try {
@@ -580,7 +643,7 @@ test('the page places every control where the desktop window does, and fits a ph
     const page = await open(chrome);
     const compared = await compareBoxes(page, '', 'face');
     assert.ok(compared >= 35, `compared ${compared} controls`);
-    await page.keyboard.press('F1');
+    await page.click('#info');
     await openBox(page);
     assert.equal(await compareBoxes(page, 'Form3_', 'Form3_client'), 4);
     await page.keyboard.press('Escape');
