@@ -14,6 +14,7 @@
 
 #include "flight/flight_controller.h"
 #include "flight/flight_schedule.h"
+#include "records/user_text_file.h"
 
 namespace vesk {
 
@@ -40,20 +41,9 @@ std::string FlightLogText(const std::vector<LoggedFlight>& flights);
 // kFlightLogLength flights, or has a line that is not a flight.
 std::optional<std::vector<LoggedFlight>> ParseFlightLog(std::string_view text);
 
-// Where the text lives.
-class FlightLogFile {
-public:
-    virtual ~FlightLogFile() = default;
-    // The file's text, nullopt when absent or unreadable; at most maxBytes + 1
-    // bytes, so an oversized file is seen as such and no more.
-    virtual std::optional<std::string> Load(std::size_t maxBytes) = 0;
-    // Replaces the file whole; false when it was not written.
-    virtual bool Save(const std::string& text) = 0;
-};
-
 class FlightLog {
 public:
-    explicit FlightLog(std::unique_ptr<FlightLogFile> file);
+    explicit FlightLog(std::unique_ptr<UserTextFile> file);
 
     // Reads the file; a damaged one leaves the log empty.
     void Load();
@@ -65,7 +55,7 @@ public:
     const std::vector<LoggedFlight>& Flights() const { return flights_; }
 
 private:
-    std::unique_ptr<FlightLogFile> file_;
+    std::unique_ptr<UserTextFile> file_;
     std::vector<LoggedFlight> flights_;
 };
 

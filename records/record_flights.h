@@ -42,17 +42,4 @@ RecordFlights ParseRecordFlights(std::string_view text, int height);
 // the table's score at that level.
 std::array<bool, kLevelCount> VerifyRecordFlights(const RecordFlights& flights, const HighScoreTable& table);
 
-// Where the text lives: one small file per user, beside the settings store.
-class RecordFlightsFile {
-public:
-    virtual ~RecordFlightsFile() = default;
-    // The file's text, or nullopt when absent or unreadable. Reads at most
-    // maxBytes + 1 bytes, so an oversized file is seen as such and no more.
-    virtual std::optional<std::string> Load(std::size_t maxBytes) = 0;
-    // Replaces the file whole; false when it was not written.
-    virtual bool Save(const std::string& text) = 0;
-    // Where it is, for the player's messages.
-    virtual std::u16string Where() const { return {}; }
-};
-
 }  // namespace vesk

@@ -30,8 +30,7 @@
 #include "ui/play_area.h"
 #include "platform/code_units.h"
 #include "platform/program_files.h"
-#include "platform/qt_flight_log_file.h"
-#include "platform/qt_record_flights_file.h"
+#include "platform/qt_user_text_file.h"
 #include "ui/replay_controller.h"
 #include "platform/sound_switch.h"
 #include "platform/preferences.h"
@@ -129,8 +128,8 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
     const MainWindowControls& controls = face_->Controls();
     replay_ = std::make_unique<ReplayController>(*this, controls, flightPlatform, clipDirectory, *flight_, table_,
-                                                 std::make_unique<QtRecordFlightsFile>(),
-                                                 std::make_unique<QtFlightLogFile>());
+                                                 std::make_unique<QtUserTextFile>(kRecordFlightsFileName),
+                                                 std::make_unique<QtUserTextFile>(kFlightLogFileName));
     voice_ = std::make_unique<FlightVoice>(controls, controls.playArea->findChild<QLabel*>(QStringLiteral("replayBanner")),
                                            face_);
     SetAccessibleDescription(controls.status, VESK_TEXT("MainWindow", "G で計器とメッセージを読み上げ"));

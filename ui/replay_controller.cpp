@@ -35,7 +35,7 @@ const std::array<TextSource, kLevelCount> kRecordFlightNames = {
 ReplayController::ReplayController(QMainWindow& window, const MainWindowControls& controls,
                                    FlightController::Platform platform, std::u16string programDirectory,
                                    FlightController& player, const HighScoreTable& table,
-                                   std::unique_ptr<RecordFlightsFile> file, std::unique_ptr<FlightLogFile> logFile)
+                                   std::unique_ptr<UserTextFile> file, std::unique_ptr<UserTextFile> logFile)
     : window_(window),
       controls_(controls),
       platform_{platform.view, platform.messages, platform.sound, noRecords_},

@@ -47,7 +47,7 @@ public:
     // through (its records are ignored); `player` is the player's flight.
     ReplayController(QMainWindow& window, const MainWindowControls& controls, FlightController::Platform platform,
                      std::u16string programDirectory, FlightController& player, const HighScoreTable& table,
-                     std::unique_ptr<RecordFlightsFile> file, std::unique_ptr<FlightLogFile> logFile);
+                     std::unique_ptr<UserTextFile> file, std::unique_ptr<UserTextFile> logFile);
     ~ReplayController() override;
 
     // After a successful start-up: reads the record flights and flies each

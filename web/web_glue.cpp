@@ -239,7 +239,7 @@ private:
 
 // The record flights, one localStorage entry beside the records, named
 // as the desktop's file.
-class WebRecordFlightsFile final : public RecordFlightsFile {
+class WebRecordFlightsFile final : public UserTextFile {
 public:
     explicit WebRecordFlightsFile(WebStore& store) : store_(store) {}
     std::optional<std::string> Load(std::size_t maxBytes) override {
