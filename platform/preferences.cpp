@@ -1,11 +1,8 @@
 #include "platform/preferences.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QList>
 
-#include "platform/file_replacement.h"
-#include "platform/regular_file.h"
+#include "platform/qt_user_text_file.h"
 #include "platform/user_directories.h"
 
 namespace vesk {
@@ -14,8 +11,9 @@ namespace {
 constexpr qint64 kLongestSensibleFile = 4096;
 
 QList<QByteArray> Lines(const QString& path) {
-    // Only a regular file is opened: a FIFO there must not hold the game.
-    const FileRead read = ReadRegularFile(path, kLongestSensibleFile);
+    // By the rules of every file of the player's: a FIFO there must not
+    // hold the game.
+    const FileRead read = ReadUserFile(path, kLongestSensibleFile);
     if (read.outcome != FileRead::Outcome::Read) return {};
     QList<QByteArray> lines = read.bytes.split('\n');
     for (QByteArray& line : lines) line = line.trimmed();
@@ -39,19 +37,16 @@ QByteArray ReadPreference(const QString& file, const QByteArray& key) {
 }
 
 bool WritePreference(const QString& file, const QByteArray& key, const QByteArray& value) {
-    if (file.isEmpty() || !MakePrivateDirectories(QFileInfo(file).absolutePath())) return false;
     const QByteArray prefix = key + '=';
     QByteArray bytes;
     for (const QByteArray& line : Lines(file)) {
         if (!line.startsWith(prefix)) bytes += line + '\n';
     }
     bytes += prefix + value + '\n';
-    // Through the records' checked replacement, not QSaveFile (see there):
-    // a short file on a full disk would lose the other preferences.
-    return ReplaceFile(file, bytes, false, [&bytes](const QString& written) {
-               QFile check(written);
-               return check.open(QIODevice::ReadOnly) && check.readAll() == bytes;
-           }).done;
+    // Checked, so that a short file on a full disk cannot lose the other
+    // preferences. Nothing is kept aside here: what could not be read held
+    // no choice of the game's.
+    return WriteUserFile(file, bytes).done;
 }
 
 }  // namespace vesk

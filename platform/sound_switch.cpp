@@ -1,16 +1,14 @@
 #include "platform/sound_switch.h"
 
-#include "platform/file_replacement.h"
 #include "platform/preferences.h"
 
 namespace vesk {
 
 // The voice is off only while the file says so; any other content, a
-// damaged or foreign file included, reads as on.
+// damaged or foreign file included, reads as on. Reading it removes what a
+// killed save left.
 SoundSwitch::SoundSwitch(SoundPlayer& player, QString preferencesFile)
-    : player_(player), file_(std::move(preferencesFile)), on_(ReadPreference(file_, "sound") != "off") {
-    RemoveStaleTemporaries(file_);
-}
+    : player_(player), file_(std::move(preferencesFile)), on_(ReadPreference(file_, "sound") != "off") {}
 
 QString SoundSwitch::DefaultPreferencesFile() { return vesk::DefaultPreferencesFile(); }
 

@@ -112,7 +112,7 @@ std::optional<std::vector<LoggedFlight>> ParseFlightLog(std::string_view text) {
     return flights;
 }
 
-FlightLog::FlightLog(std::unique_ptr<FlightLogFile> file) : file_(std::move(file)) {}
+FlightLog::FlightLog(std::unique_ptr<UserTextFile> file) : file_(std::move(file)) {}
 
 void FlightLog::Load() {
     const std::optional<std::string> text = file_->Load(kMaxFlightLogBytes);

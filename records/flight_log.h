@@ -41,11 +41,9 @@ std::string FlightLogText(const std::vector<LoggedFlight>& flights);
 // kFlightLogLength flights, or has a line that is not a flight.
 std::optional<std::vector<LoggedFlight>> ParseFlightLog(std::string_view text);
 
-using FlightLogFile = UserTextFile;
-
 class FlightLog {
 public:
-    explicit FlightLog(std::unique_ptr<FlightLogFile> file);
+    explicit FlightLog(std::unique_ptr<UserTextFile> file);
 
     // Reads the file; a damaged one leaves the log empty.
     void Load();
@@ -57,7 +55,7 @@ public:
     const std::vector<LoggedFlight>& Flights() const { return flights_; }
 
 private:
-    std::unique_ptr<FlightLogFile> file_;
+    std::unique_ptr<UserTextFile> file_;
     std::vector<LoggedFlight> flights_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace vesk {
 
-RecordFlightBook::RecordFlightBook(std::unique_ptr<RecordFlightsFile> file, int height)
+RecordFlightBook::RecordFlightBook(std::unique_ptr<UserTextFile> file, int height)
     : file_(std::move(file)), height_(height) {}
 
 void RecordFlightBook::Load(const HighScoreTable& table) {

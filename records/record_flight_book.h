@@ -10,12 +10,13 @@
 #include "flight/flight_schedule.h"
 #include "records/high_score_table.h"
 #include "records/record_flights.h"
+#include "records/user_text_file.h"
 
 namespace vesk {
 
 class RecordFlightBook {
 public:
-    RecordFlightBook(std::unique_ptr<RecordFlightsFile> file, int height);
+    RecordFlightBook(std::unique_ptr<UserTextFile> file, int height);
 
     // Reads the file and flies each flight headless against the table.
     void Load(const HighScoreTable& table);
@@ -29,7 +30,7 @@ public:
     bool Verified(int level) const { return verified_[static_cast<std::size_t>(level)]; }
 
 private:
-    std::unique_ptr<RecordFlightsFile> file_;
+    std::unique_ptr<UserTextFile> file_;
     int height_;
     RecordFlights flights_;
     std::array<bool, kLevelCount> verified_{};

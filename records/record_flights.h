@@ -14,7 +14,6 @@
 #include "flight/flight_schedule.h"
 #include "flight/level.h"
 #include "records/high_score_table.h"
-#include "records/user_text_file.h"
 
 namespace vesk {
 
@@ -42,7 +41,5 @@ RecordFlights ParseRecordFlights(std::string_view text, int height);
 // Per level: its stored flight, flown through the rules, lands with exactly
 // the table's score at that level.
 std::array<bool, kLevelCount> VerifyRecordFlights(const RecordFlights& flights, const HighScoreTable& table);
-
-using RecordFlightsFile = UserTextFile;
 
 }  // namespace vesk

@@ -6,7 +6,7 @@
 namespace vesk {
 namespace {
 
-struct MemoryLogFile : FlightLogFile {
+struct MemoryLogFile : UserTextFile {
     std::optional<std::string> text;
     int saves = 0;
     std::optional<std::string> Load(std::size_t maxBytes) override {

@@ -231,7 +231,7 @@ TEST(RecordFlights, VerifiedOnlyOnExactlyTheTablesScore) {
 // The book writes only after a record, and then keeps what the file holds
 // for other heights; the ✓ follows the flight it was given.
 TEST(RecordFlightBook, WritesOnlyAfterARecordAndKeepsOtherHeights) {
-    struct MemoryFile : RecordFlightsFile {
+    struct MemoryFile : UserTextFile {
         std::string text;
         int saves = 0;
         std::optional<std::string> Load(std::size_t) override { return text; }

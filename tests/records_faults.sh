@@ -5,11 +5,14 @@
 # file of another user in a shared place, a save whose file reaches the disk
 # changed or is never made durable, a lock place that cannot be written,
 # FIFOs where the game's files should be, no private place for a lock,
-# another user's link in a shared config directory, and an environment with
-# a relative config directory or no home.
+# another user's link in a shared config directory, an environment with
+# a relative config directory or no home, and the flight log's file as a
+# FIFO, a link, a file too large to be the game's, or in a directory still to
+# be made.
 # For each: what the player is told, and what is on disk afterwards (the old
 # records or the new, never less).
 #   records_faults.sh PROBE FULL_DISK_SHIM SAVE_FAULTS_SHIM WINDOW_PROBE
+# (window_probe for the faults the window meets at start and at a touchdown.)
 # Permission faults run the probe as a plain user in a user namespace, since
 # root (as in CI) passes every permission check. The full disk is a tiny
 # tmpfs in a user and mount namespace; where namespaces are not allowed, an
@@ -337,15 +340,16 @@ else
 fi
 
 # 8. A FIFO at any per-user path the game reads at start (the records, the
-# record flights, the preferences, the lock) is never opened, since an open()
+# record flights, the flight log, the preferences, the lock) is never opened, since an open()
 # would wait for a writer for good: the window comes up at once, the records
 # told of as a file that cannot be read, and the FIFO stays.
 if [ -n "$window_probe" ]; then
-    for where in records flights preferences lock; do
+    for where in records flights log preferences lock; do
         setup
         case $where in
             records) fifo=$cfg/TAV.ini ;;
             flights) fifo=$cfg/TAV-VESK-record-flights.txt ;;
+            log) fifo=$cfg/TAV-VESK-flight-log.txt ;;
             preferences) mkdir "$cfg/vesk" && fifo=$cfg/vesk/preferences.ini ;;
             lock) fifo=$case_dir/run/vesk.lock ;;
         esac
@@ -462,6 +466,96 @@ exit: stay" "$(cd "$case_dir" && env -u XDG_CONFIG_HOME "${unset_home[@]}" XDG_R
             "${as_plain_user[@]}" "$probe" start record 0 50 NOWHERE exit 2>/dev/null)"
         [ -z "$(find "$case_dir" -name TAV.ini)" ] || fail "HOME $home: records written to $(find "$case_dir" -name TAV.ini)"
     done
+fi
+
+# 13. The flight log's file, through the real window: the log read at start,
+# then a crash, whose touchdown rewrites the file. A FIFO there is never
+# opened, so nothing is taken from it, and the touchdown puts the log in its
+# place. A file the game cannot read whole (over the log's 256 KiB, so not
+# one it wrote, or not the player's to read) counts as no log, and the
+# touchdown keeps it aside whole under a dated name rather than write over
+# it: the player loses nothing and the log starts afresh.
+# A link to the player's own file is read and written through, and stays a
+# link. The directories the save makes are the player's alone.
+if [ -n "$window_probe" ]; then
+    window_user=()
+    window_game() {
+        env "$@" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$case_dir/run" HOME="$case_dir/home" \
+            XDG_CACHE_HOME="$case_dir/home/.cache" timeout 20 "${window_user[@]}" "$window_probe" log fly log \
+            2>/dev/null 3>&-
+    }
+    readonly crash_box='box: 着陸失敗です|着陸速度は計測不能です。|(着陸速度は20未満です。)'
+    flown() { printf 'window shown, voice on\nflight log: %s\n%s\nfly: touchdown\nflight log: %s' "$1" "$crash_box" "$2"; }
+    readonly logged='2026-12-14T06:30:12 landing 19 2 --height 406 0 on@55 off@195'
+    # The log at $1 holds a header and flights: the new one last, after $2.
+    holds_log() {
+        local file=$1 before=${2:-}
+        [ -f "$file" ] && [ "$(sed -n '1!p' "$file" | head -n -1)" = "$before" ] &&
+            tail -n 1 "$file" | grep -Eq '^[-0-9T:]{19} crash unmeasurable - --height [0-9]+ 0$'
+    }
+    log=TAV-VESK-flight-log.txt
+
+    # A FIFO with a writer and a log waiting in it: not one byte is taken.
+    setup
+    mkfifo "$cfg/$log"
+    exec 3<>"$cfg/$log"
+    printf '# VESK flight log\n%s\n' "$logged" >&3
+    expect "flight log a FIFO with a log in it: the window comes up, nothing read" "$(flown 0 1)" \
+        "$(window_game XDG_CONFIG_HOME="$cfg")"
+    got=$(timeout 5 head -n 2 <&3)
+    exec 3>&-
+    [ "$got" = "# VESK flight log
+$logged" ] || fail "flight log a FIFO: the game took from it; left: '$got'"
+    holds_log "$cfg/$log" || fail "flight log a FIFO: the new log is not in its place"
+    [ "$(ls -A "$cfg")" = "$log" ] || fail "flight log a FIFO: left beside the log: $(ls -A "$cfg")"
+
+    # A file that cannot be read whole: over the cap, though its first lines
+    # are a log, or not the player's to read (as a plain user). No log, and
+    # kept aside whole.
+    too_large() { { printf '# VESK flight log\n%s\n' "$logged"; yes '# padding' | head -c 300000; } >"$1"; }
+    not_readable() { printf '# VESK flight log\n%s\n' "$logged" >"$1"; }
+    for make in too_large not_readable; do
+        window_user=()
+        if [ $make = not_readable ]; then
+            [ "${as_plain_user[0]:-}" = none ] && { echo "skip: flight log $make (root, no user namespaces)"; continue; }
+            window_user=("${as_plain_user[@]}")
+        fi
+        setup
+        $make "$case_dir/original"
+        cp "$case_dir/original" "$cfg/$log"
+        [ $make = not_readable ] && chmod 000 "$cfg/$log"
+        expect "flight log $make: no log, the window comes up" "$(flown 0 1)" "$(window_game XDG_CONFIG_HOME="$cfg")"
+        aside=$(ls -d "$cfg/$log".unreadable-* 2>/dev/null)
+        [ -n "$aside" ] && chmod u+r "$aside"
+        if cmp -s "$case_dir/original" "$aside"; then ok "flight log $make: kept aside whole as ${aside##*/}"; else
+            fail "flight log $make: not kept aside whole (aside: '$aside')"
+        fi
+        holds_log "$cfg/$log" || fail "flight log $make: the new log is not in its place"
+    done
+    window_user=()
+
+    # The player's own link, relative, to a log elsewhere.
+    setup
+    mkdir "$case_dir/logs"
+    printf '# VESK flight log\n%s\n' "$logged" >"$case_dir/logs/mine.txt"
+    ln -s ../logs/mine.txt "$cfg/$log"
+    expect "flight log a link: read and written through" "$(flown 1 2)" "$(window_game XDG_CONFIG_HOME="$cfg")"
+    [ -L "$cfg/$log" ] && holds_log "$case_dir/logs/mine.txt" "$logged" ||
+        fail "flight log a link: not kept a link, or the flight not added at its end"
+    [ "$(ls -A "$case_dir/logs")" = mine.txt ] || fail "flight log a link: left $(ls -A "$case_dir/logs")"
+
+    # No config directory yet under a home open to others: ~/.config made
+    # 0700, the home left as it is.
+    setup
+    expect "flight log with no config directory yet: written" "$(flown 0 1)" \
+        "$(umask 022 && window_game -u XDG_CONFIG_HOME)"
+    holds_log "$case_dir/home/.config/$log" || fail "no config directory yet: the log is not in ~/.config"
+    modes=$(stat -c %a "$case_dir/home" "$case_dir/home/.config" 2>&1 | tr '\n' ' ')
+    if [ "$modes" = "755 700 " ]; then ok "no config directory yet: ~/.config made 700, the home left 755"; else
+        fail "no config directory yet: home and ~/.config are $modes, not 755 700"
+    fi
+else
+    fail "flight log faults: no window probe given"
 fi
 
 [ $failures -eq 0 ] || { echo "$failures case(s) failed"; exit 1; }

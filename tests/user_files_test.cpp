@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "flight/sound_player.h"
-#include "platform/qt_record_flights_file.h"
+#include "platform/qt_user_text_file.h"
 #include "platform/qt_settings_store.h"
 #include "platform/sound_switch.h"
 
@@ -48,7 +48,7 @@ TEST(UserFiles, EveryDirectoryTheGameMakesIsPrivate) {
              return store.Commit();
          }},
         {"the record flights", QStringLiteral("TAV-VESK-record-flights.txt"),
-         [](const QString&, const QString& file) { return QtRecordFlightsFile(file).Save("# flights\n"); }},
+         [](const QString&, const QString& file) { return QtUserTextFile::AtPath(file).Save("# flights\n"); }},
         {"the voice switch", QStringLiteral("vesk/preferences.ini"),
          [&](const QString&, const QString& file) { return SoundSwitch(silence, file).SetOn(false); }},
     };
@@ -81,7 +81,7 @@ TEST(UserFiles, StaleTemporariesOfTheGamesOwnFilesAreRemovedAtStart) {
         {"the records", QStringLiteral("TAV.ini"),
          [](const QString& file) { QtSettingsStore(QFileInfo(file).path()).Read(u"TAV", u"VESK", u"HSL", u"0"); }},
         {"the record flights", QStringLiteral("TAV-VESK-record-flights.txt"),
-         [](const QString& file) { QtRecordFlightsFile(file).Load(1000); }},
+         [](const QString& file) { QtUserTextFile::AtPath(file).Load(1000); }},
         {"the preferences", QStringLiteral("preferences.ini"),
          [&](const QString& file) { SoundSwitch(silence, file); }},
     };

@@ -31,8 +31,7 @@
 #include "ui/play_area.h"
 #include "platform/code_units.h"
 #include "platform/program_files.h"
-#include "platform/qt_flight_log_file.h"
-#include "platform/qt_record_flights_file.h"
+#include "platform/qt_user_text_file.h"
 #include "ui/replay_menu.h"
 #include "platform/sound_switch.h"
 #include "platform/preferences.h"
@@ -111,7 +110,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
 
     session_ = std::make_unique<PlaySession>(PlaySession::Platform{
         *this, *this, *this, *sound_, platform.store, platform.instance, *this,
-        std::make_unique<QtRecordFlightsFile>(), std::make_unique<QtFlightLogFile>(),
+        std::make_unique<QtUserTextFile>(kRecordFlightsFileName), std::make_unique<QtUserTextFile>(kFlightLogFileName),
         ClipDirectory(QCoreApplication::applicationDirPath()).toStdU16String()});
     replayMenu_ = new ReplayMenu(*this, *session_);
     SetAccessibleDescription(controls.status, VESK_TEXT("MainWindow", "G で計器とメッセージを読み上げ"));
