@@ -28,33 +28,6 @@ vesk: to clear the records and start afresh, run vesk --reset-records (the old f
         <translation>--yes goes with --reset-records</translation>
     </message>
     <message>
-        <source>使い方: vesk [--reset-records [--yes]]
-月面着陸ゲーム VESK (ザンテオゲーム) を始めます。
-
-  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。
-                   古いファイルは名前を変えて残します。端末で確認を聞きます。
-                   記録のファイルがチェック値に合わず始められないとき
-                   (「レジストリが不正です。」) に使います。
-  --yes            確認を聞かずに --reset-records を行います。
-  --help           この説明を出します。
-
-詳しくは man vesk を見てください。
-</source>
-        <translation>Usage: vesk [--reset-records [--yes]]
-Starts VESK (Zanteo Game), the moon landing game.
-
-  --reset-records  Clears the records (%1), so that the game starts with an
-                   empty table. The old file is kept under a new name. Asks
-                   first, on the terminal. For a records file that fails its
-                   check value and stops the game at the start
-                   (&quot;The stored records are not valid.&quot;).
-  --yes            Does --reset-records without asking.
-  --help           Prints this text.
-
-More in man vesk.
-</translation>
-    </message>
-    <message>
         <source>vesk: 記録のファイルはありません (%1)。記録なしの表から始まります。
 </source>
         <translation>vesk: there is no records file (%1). The game starts with an empty table.
@@ -95,6 +68,54 @@ vesk: 次に始めるときは、記録なしの表からです。
         <translation>vesk: the old records file was kept as: %1
 vesk: the next start begins with an empty table.
 </translation>
+    </message>
+    <message>
+        <source>使い方: vesk [--reset-records [--yes]]</source>
+        <translation>Usage: vesk [--reset-records [--yes]]</translation>
+    </message>
+    <message>
+        <source>        vesk --replay 飛行</source>
+        <translation>       vesk --replay SCHEDULE</translation>
+    </message>
+    <message>
+        <source>月面着陸ゲーム VESK (ザンテオゲーム) を始めます。</source>
+        <translation>Starts VESK (Zanteo Game), the moon landing game.</translation>
+    </message>
+    <message>
+        <source>  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。
+                   古いファイルは名前を変えて残します。端末で確認を聞きます。
+                   記録のファイルがチェック値に合わず始められないとき
+                   (「レジストリが不正です。」) に使います。</source>
+        <translation>  --reset-records  Clears the records (%1), so that the game starts with an
+                   empty table. The old file is kept under a new name. Asks
+                   first, on the terminal. For a records file that fails its
+                   check value and stops the game at the start
+                   (&quot;The stored records are not valid.&quot;).</translation>
+    </message>
+    <message>
+        <source>  --yes            確認を聞かずに --reset-records を行います。</source>
+        <translation>  --yes            Does --reset-records without asking.</translation>
+    </message>
+    <message>
+        <source>  --replay 飛行    飛行を一つ、始めからリプレイします。飛行は flight-trace の
+                   引数の形で渡します (例: &apos;--height 406 0 on@55 off@195&apos;)。
+                   リプレイは記録になりません。</source>
+        <translation>  --replay SCHEDULE
+                   Replays one flight from the start, given as flight-trace&apos;s
+                   arguments (for instance &apos;--height 406 0 on@55 off@195&apos;).
+                   A replayed flight sets no record.</translation>
+    </message>
+    <message>
+        <source>  --help           この説明を出します。</source>
+        <translation>  --help           Prints this text.</translation>
+    </message>
+    <message>
+        <source>  -h               --help と同じです。</source>
+        <translation>  -h               The same as --help.</translation>
+    </message>
+    <message>
+        <source>詳しくは man vesk を見てください。</source>
+        <translation>More in man vesk.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/lock_file_instance_guard.h"
+#include "ui/command_line.h"
 #include "ui/instance_activation.h"
 #include "ui/menu_bar_style.h"
 #include "ui/records_reset.h"
@@ -100,9 +101,10 @@ int main(int argc, char** argv) {
         case vesk::StartUpOutcome::Run: break;
     }
     // vesk --replay '<schedule>': a shared flight, replayed from the start.
-    const QStringList arguments = QApplication::arguments();
-    if (const qsizetype at = arguments.indexOf(QStringLiteral("--replay")); at >= 0) {
-        if (at + 1 >= arguments.size() || !window.Play().ReplayLink(arguments.at(at + 1).toStdString())) {
+    if (options.replay) {
+        // The one place the command line hands the window a flight.
+        const bool replaying = options.replaySchedule && window.Play().ReplayLink(*options.replaySchedule);
+        if (!replaying) {
             const QString refusal = vesk::Tr(VESK_TEXT(
                 "CommandLine", "vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:\n"
                                "  vesk --replay '--height 406 0 on@55 off@195'\n"));

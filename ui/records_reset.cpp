@@ -54,38 +54,6 @@ QString RefusalAdvice(const QString& recordsFile) {
                            {Arg(recordsFile)}));
 }
 
-CommandLine ParseCommandLine(int argc, char** argv) {
-    CommandLine line;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray word = argv[i];
-        if (word == "--help" || word == "-h") {
-            line.help = true;
-        } else if (word == "--reset-records") {
-            line.resetRecords = true;
-        } else if (word == "--yes") {
-            line.yes = true;
-        }
-    }
-    if (line.yes && !line.resetRecords) line.error = VESK_TEXT("CommandLine", "--yes は --reset-records と使います");
-    return line;
-}
-
-QString HelpText() {
-    return Translated(Text(VESK_TEXT("CommandLine",
-                                     "使い方: vesk [--reset-records [--yes]]\n"
-                                     "月面着陸ゲーム VESK (ザンテオゲーム) を始めます。\n"
-                                     "\n"
-                                     "  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。\n"
-                                     "                   古いファイルは名前を変えて残します。端末で確認を聞きます。\n"
-                                     "                   記録のファイルがチェック値に合わず始められないとき\n"
-                                     "                   (「レジストリが不正です。」) に使います。\n"
-                                     "  --yes            確認を聞かずに --reset-records を行います。\n"
-                                     "  --help           この説明を出します。\n"
-                                     "\n"
-                                     "詳しくは man vesk を見てください。\n"),
-                           {Arg(RecordsFilePath())}));
-}
-
 int ResetRecords(const QString& recordsFile, bool yes, std::FILE* in, std::FILE* out, std::FILE* err) {
     const QFileInfo info(recordsFile);
     if (!info.exists() && !info.isSymLink()) {

@@ -9,9 +9,6 @@
 
 #include <QString>
 #include <cstdio>
-#include <optional>
-
-#include "flight/text.h"
 
 namespace vesk {
 
@@ -22,18 +19,6 @@ QString RecordsFilePath();
 
 // The lines for standard error at the refusal: the file and the remedy.
 QString RefusalAdvice(const QString& recordsFile);
-
-// The command-line options; anything else is left to Qt.
-struct CommandLine {
-    bool help = false;
-    bool resetRecords = false;
-    bool yes = false;
-    std::optional<TextSource> error;  // set when the options make no sense
-};
-CommandLine ParseCommandLine(int argc, char** argv);
-
-// --help's text.
-QString HelpText();
 
 // Carries out --reset-records and returns the exit status: 0 when the file
 // was kept aside (or there was none), 1 when nothing was changed (declined,

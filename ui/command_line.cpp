@@ -1,0 +1,60 @@
+#include "ui/command_line.h"
+
+#include <string_view>
+
+#include "ui/records_reset.h"
+#include "ui/translation.h"
+
+namespace vesk {
+
+CommandLine ParseCommandLine(int argc, const char* const* argv) {
+    CommandLine line;
+    // A flag counts wherever it stands, even as the word after --replay: so
+    // it always has.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--help" || word == "-h") {
+            line.help = true;
+        } else if (word == "--reset-records") {
+            line.resetRecords = true;
+        } else if (word == "--yes") {
+            line.yes = true;
+        } else if (word == "--replay" && !line.replay) {
+            line.replay = true;
+            if (i + 1 < argc) line.replaySchedule = argv[i + 1];
+        }
+    }
+    if (line.yes && !line.resetRecords) line.error = VESK_TEXT("CommandLine", "--yes は --reset-records と使います");
+    return line;
+}
+
+QString HelpText() {
+    // A text for each option, so a new one leaves the others' words and
+    // their translations as they were.
+    const Text lines[] = {
+        VESK_TEXT("CommandLine", "使い方: vesk [--reset-records [--yes]]"),
+        VESK_TEXT("CommandLine", "        vesk --replay 飛行"),
+        VESK_TEXT("CommandLine", "月面着陸ゲーム VESK (ザンテオゲーム) を始めます。"),
+        u"",
+        Text(VESK_TEXT("CommandLine",
+                       "  --reset-records  記録 (%1) を消して、記録なしの表から始められるようにします。\n"
+                       "                   古いファイルは名前を変えて残します。端末で確認を聞きます。\n"
+                       "                   記録のファイルがチェック値に合わず始められないとき\n"
+                       "                   (「レジストリが不正です。」) に使います。"),
+             {RecordsFilePath().toStdU16String()}),
+        VESK_TEXT("CommandLine", "  --yes            確認を聞かずに --reset-records を行います。"),
+        VESK_TEXT("CommandLine",
+                  "  --replay 飛行    飛行を一つ、始めからリプレイします。飛行は flight-trace の\n"
+                  "                   引数の形で渡します (例: '--height 406 0 on@55 off@195')。\n"
+                  "                   リプレイは記録になりません。"),
+        VESK_TEXT("CommandLine", "  --help           この説明を出します。"),
+        VESK_TEXT("CommandLine", "  -h               --help と同じです。"),
+        u"",
+        VESK_TEXT("CommandLine", "詳しくは man vesk を見てください。"),
+    };
+    QString help;
+    for (const Text& line : lines) help += Translated(line) + u'\n';
+    return help;
+}
+
+}  // namespace vesk
