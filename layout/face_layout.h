@@ -77,12 +77,13 @@ inline constexpr TwipsBox kEngineOutline{576, 5280, 2172, 540};
 inline constexpr TwipsBox kGaugesOutline{4368, 3228, 3192, 1860};
 inline constexpr TwipsBox kHighScoresOutline{5820, 120, 1752, 3012};
 struct TwipsLine {
+    const char* id;
     TwipsPoint from, to;
 };
 inline constexpr std::array<TwipsLine, 3> kFaceLines{{
-    {{6000, 3228}, {6000, 5076}},  // between the two gauges
-    {{5820, 1200}, {7560, 1200}},  // between the high-score rows
-    {{5820, 2160}, {7560, 2160}},
+    {"lineGauges", {6000, 3228}, {6000, 5076}},  // between the two gauges
+    {"lineRow1", {5820, 1200}, {7560, 1200}},    // between the high-score rows
+    {"lineRow2", {5820, 2160}, {7560, 2160}},
 }};
 
 // The pictures in the play area where the window first shows them; the
@@ -92,6 +93,8 @@ inline constexpr TwipsBox kSurfaceSprite{0, 4608, 4512, 840};
 inline constexpr TwipsBox kFlameSprite{1800, 420, 384, 384};
 inline constexpr TwipsBox kLanderSprite{1800, 0, 384, 384};
 inline constexpr TwipsBox kWreckSprite{0, 0, 384, 384};
+// The star field behind the play area, larger than it (369 x 516 pixels).
+inline constexpr TwipsBox kStarField{0, 0, 4428, 6192};
 
 // The about box (Form3), its place relative to the main window's client area.
 inline constexpr TwipsBox kAboutBox{540, 1116, 3576, 1236};
@@ -111,5 +114,78 @@ inline constexpr TwipsBox kRecordHint{480, 1740, 2955, 195};           // Label2
 inline constexpr TwipsBox kRecordOk{3480, 780, 675, 315};              // Command1
 inline constexpr TwipsBox kRecordName{1800, 1260, 1875, 405};          // Text1
 inline constexpr TwipsBox kRecordPlanet{60, 660, 384, 384};
+
+// Each box by the name of the control it places: the window's object names
+// and the page's element ids are these, and both front ends place from here.
+struct NamedBox {
+    const char* id;
+    TwipsBox box;
+};
+inline constexpr NamedBox kFaceBoxes[] = {
+    {"face", kClient},
+    {"Label2", kTitle},
+    {"Picture1", kPlayArea},
+    {"Image4", kPlanet},
+    {"Command2_0", kEngineOn},
+    {"Command2_1", kEngineOff},
+    {"Label1_2", kEngineCaption},
+    {"Command1", kStart},
+    {"Frame1", kLevelFrame},
+    {"SSOption1_0", kLevelOptions[0]},
+    {"SSOption1_1", kLevelOptions[1]},
+    {"SSOption1_2", kLevelOptions[2]},
+    {"SSPanel2", kMonitor},
+    {"Label1_3", kMonitorCaption},
+    {"Label3_0", kFuelFull},
+    {"Label3_1", kFuelHalf},
+    {"Label3_2", kFuelEmpty},
+    {"SSPanel1", kFuelGauge},
+    {"SSPanel3", kSpeedGauge},
+    {"Label3_3", kSpeedFast},
+    {"Label3_4", kSpeedSlow},
+    {"Label1_0", kFuelCaption},
+    {"Label1_1", kSpeedCaption},
+    {"Picture2", kStatus},
+    {"Label1_4", kStatusCaption},
+    {"Label1_6", kHighScoreCaption},
+    {"Label4_0", kHighScoreRows[0].caption},
+    {"Label5_0", kHighScoreRows[0].nameTag},
+    {"Label7_0", kHighScoreRows[0].name},
+    {"Label6_0", kHighScoreRows[0].scoreTag},
+    {"Label8_0", kHighScoreRows[0].score},
+    {"Label4_1", kHighScoreRows[1].caption},
+    {"Label5_1", kHighScoreRows[1].nameTag},
+    {"Label7_1", kHighScoreRows[1].name},
+    {"Label6_1", kHighScoreRows[1].scoreTag},
+    {"Label8_1", kHighScoreRows[1].score},
+    {"Label4_2", kHighScoreRows[2].caption},
+    {"Label5_2", kHighScoreRows[2].nameTag},
+    {"Label7_2", kHighScoreRows[2].name},
+    {"Label6_2", kHighScoreRows[2].scoreTag},
+    {"Label8_2", kHighScoreRows[2].score},
+    {"outlineEngine", kEngineOutline},
+    {"outlineGauges", kGaugesOutline},
+    {"outlineHighScores", kHighScoresOutline},
+    {"surface", kSurfaceSprite},
+    {"flame", kFlameSprite},
+    {"lander", kLanderSprite},
+    {"wreck", kWreckSprite},
+    {"starField", kStarField},
+    {"Form3", kAboutBox},
+    {"Form3_Label1_0", kAboutTitle},
+    {"Form3_Label1_1", kAboutVersion},
+    {"Form3_Command1", kAboutOk},
+    {"Form3_planet", kAboutPlanet},
+    {"Form3_frame", kAboutFrame},
+    {"Form2", kRecordDialog},
+    {"Form2_Label1_0", kRecordCongratulation},
+    {"Form2_Label1_1", kRecordScoreTag},
+    {"Form2_Label1_3", kRecordScore},
+    {"Form2_Label1_2", kRecordNameTag},
+    {"Form2_Label2", kRecordHint},
+    {"Form2_Command1", kRecordOk},
+    {"Form2_Text1", kRecordName},
+    {"Form2_planet", kRecordPlanet},
+};
 
 }  // namespace vesk::layout

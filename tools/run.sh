@@ -83,7 +83,7 @@ case "${1:-}" in
     web)
         install_missing "${web_packages[@]}"
         bash tools/web_configure.sh "$build/web" >/dev/null
-        cmake --build "$build/web" -j"$(nproc)" --target vesk_web
+        cmake --build "$build/web" -j"$(nproc)" --target vesk_site
         port=${VESK_WEB_PORT:-8000}
         echo "The game is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"
         exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$build/web/site"

@@ -13,7 +13,7 @@ namespace vesk {
 
 namespace {
 
-const QSize kStarFieldSize(369, 516);
+const QSize kStarFieldSize = TwipsRect(layout::kStarField).size();
 
 // Snaps a logical coordinate to the device pixel grid, so a pixmap drawn
 // there is copied, never resampled.

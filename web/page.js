@@ -8,13 +8,9 @@
   const FLIGHT_TIMER_MS = 100;
   const PRESS_SHOWN_MS = 150;
 
-  // The lists web_glue.cpp numbers its messages by.
-  const NUMBER = ['landerTop', 'flameTop', 'wreckTop', 'wreckLeft', 'surfaceTop', 'fuel', 'fuelColour', 'monitor',
-                  'speed', 'speedColour'];
-  const FLAG = ['landerShown', 'flameShown', 'wreckShown', 'timerRuns', 'paused', 'voiceOn', 'verified0',
-                'verified1', 'verified2', 'lastFlightKept', 'recordFlight0', 'recordFlight1', 'recordFlight2',
-                'levelChosen0', 'levelChosen1', 'levelChosen2', 'stopped', 'engineBurning'];
-  const TEXT = ['status', 'banner', 'stoppedNote', 'exported', 'notice'];
+  // The lists the module numbers its messages by (page_protocol.h, built
+  // into protocol.js).
+  const {NUMBERS: NUMBER, FLAGS: FLAG, TEXTS: TEXT, SHEETS: SHEET} = window.veskProtocol;
 
   // ---- Languages: the page's own texts, marked as the window's are, so
   // lupdate keeps one catalogue (translations/) for both; the build turns
@@ -160,7 +156,6 @@
     art[name].src = name + '.svg';
     art[name].onload = () => requestDraw();
   }
-  const STAR_FIELD = {width: 369, height: 516};
 
   let drawQueued = false;
   function requestDraw() {
@@ -196,7 +191,8 @@
     const snap = (v) => Math.round(v * dpr) / dpr;
     context.fillStyle = '#000';
     context.fillRect(0, 0, area.width, area.height);
-    if (art.star_field.complete) context.drawImage(art.star_field, 0, 0, STAR_FIELD.width, STAR_FIELD.height);
+    const stars = boxes.starField;
+    if (art.star_field.complete && stars) context.drawImage(art.star_field, stars.left, stars.top, stars.width, stars.height);
     const sprites = [
       ['moon_surface', 'surface', true, 0, face.surfaceTop],
       ['flame', 'flame', face.flameShown, boxes.flame.left, face.flameTop],
@@ -304,7 +300,8 @@
 
   function fit() {
     const width = document.documentElement.clientWidth;
-    scale = Math.min(1, width / 638);
+    if (!boxes.face) return;
+    scale = Math.min(1, width / boxes.face.width);
     const fitter = $('fit');
     fitter.style.transform = scale === 1 ? '' : `scale(${scale})`;
     document.body.style.height = scale === 1 ? '' : `${$('window').offsetHeight * scale}px`;
@@ -443,7 +440,7 @@
         return element;
       };
       let answer = null;
-      if (kind === 0) {
+      if (SHEET[kind] === 'help') {
         const [title] = rows[0];
         $('sheetTitle').textContent = title;
         let i = 1;
@@ -489,7 +486,7 @@
           }
         }
       }
-      if (kind === 0) $('sheetClose').textContent = 'OK';
+      if (SHEET[kind] === 'help') $('sheetClose').textContent = 'OK';
       return showModal($('sheet'), $('sheetClose'), (resolve) => {
         answer = resolve;
         $('sheetClose').onclick = () => resolve(-1);

@@ -25,6 +25,7 @@
 #include "records/records_section.h"
 #include "session/play_session.h"
 #include "session/session_texts.h"
+#include "page_protocol.h"
 
 // ---- What the page offers (web/page.js, as the global veskPage) ----------
 // Texts cross as UTF-16 code units in the module's memory.
@@ -101,13 +102,16 @@ EM_JS(int, js_store_write, (const char16_t* key, int keyLength, const char16_t* 
 namespace vesk {
 namespace {
 
-// What js_number, js_flag and js_text set; page.js has the same list.
-enum Number { kLanderTop, kFlameTop, kWreckTop, kWreckLeft, kSurfaceTop, kFuel, kFuelColour, kMonitorPercent, kSpeed,
-              kSpeedColour };
-enum Flag { kLanderShown, kFlameShown, kWreckShown, kTimerRuns, kPaused, kVoiceOn, kVerified0, kVerified1,
-            kVerified2, kLastFlightKept, kRecordFlight0, kRecordFlight1, kRecordFlight2, kLevelChosen0,
-            kLevelChosen1, kLevelChosen2, kStopped, kEngineBurning };
-enum PageText { kStatusText, kBanner, kStoppedNote, kExported, kNotice };
+// What js_number, js_flag, js_text and js_sheet set, numbered as
+// page_protocol.h lists them; the page has the same lists from protocol.js.
+#define VESK_PAGE_ENTRY(name) name,
+namespace number { enum Number { VESK_PAGE_NUMBERS(VESK_PAGE_ENTRY) }; }
+namespace flag { enum Flag { VESK_PAGE_FLAGS(VESK_PAGE_ENTRY) }; }
+namespace text { enum PageText { VESK_PAGE_TEXTS(VESK_PAGE_ENTRY) }; }
+namespace sheet { enum Sheet { VESK_PAGE_SHEETS(VESK_PAGE_ENTRY) }; }
+#undef VESK_PAGE_ENTRY
+using number::Number;
+using text::PageText;
 
 void Send(PageText what, const std::u16string& text) { js_text(what, text.data(), static_cast<int>(text.size())); }
 
@@ -138,28 +142,28 @@ class WebView final : public FlightView {
 public:
     float PlayAreaHeight() const override { return kHeight; }
     float LanderTop() const override { return landerTop_; }
-    void SetLanderTop(float top) override { Set(landerTop_, top, kLanderTop); }
+    void SetLanderTop(float top) override { Set(landerTop_, top, number::landerTop); }
     float LanderLeft() const override { return static_cast<float>(layout::Px(layout::kLanderSprite.left)); }
     float LanderHeight() const override { return static_cast<float>(layout::Px(layout::kLanderSprite.height)); }
-    void SetLanderVisible(bool visible) override { js_flag(kLanderShown, visible); }
-    void SetFlameTop(float top) override { Set(flameTop_, top, kFlameTop); }
-    void SetFlameVisible(bool visible) override { js_flag(kFlameShown, visible); }
-    void SetWreckTop(float top) override { Set(wreckTop_, top, kWreckTop); }
-    void SetWreckLeft(float left) override { Set(wreckLeft_, left, kWreckLeft); }
-    void SetWreckVisible(bool visible) override { js_flag(kWreckShown, visible); }
-    void SetSurfaceTop(float top) override { Set(surfaceTop_, top, kSurfaceTop); }
+    void SetLanderVisible(bool visible) override { js_flag(flag::landerShown, visible); }
+    void SetFlameTop(float top) override { Set(flameTop_, top, number::flameTop); }
+    void SetFlameVisible(bool visible) override { js_flag(flag::flameShown, visible); }
+    void SetWreckTop(float top) override { Set(wreckTop_, top, number::wreckTop); }
+    void SetWreckLeft(float left) override { Set(wreckLeft_, left, number::wreckLeft); }
+    void SetWreckVisible(bool visible) override { js_flag(flag::wreckShown, visible); }
+    void SetSurfaceTop(float top) override { Set(surfaceTop_, top, number::surfaceTop); }
     float SurfaceHeight() const override { return static_cast<float>(layout::Px(layout::kSurfaceSprite.height)); }
-    void SetFuelGauge(float percent) override { js_number(kFuel, percent); }
-    void SetFuelGaugeColour(Colour colour) override { js_number(kFuelColour, colour); }
-    void SetMonitor(float percent) override { js_number(kMonitorPercent, percent); }
-    void SetSpeedGauge(float percent) override { js_number(kSpeed, percent); }
-    void SetSpeedGaugeColour(Colour colour) override { js_number(kSpeedColour, colour); }
+    void SetFuelGauge(float percent) override { js_number(number::fuel, percent); }
+    void SetFuelGaugeColour(Colour colour) override { js_number(number::fuelColour, colour); }
+    void SetMonitor(float percent) override { js_number(number::monitor, percent); }
+    void SetSpeedGauge(float percent) override { js_number(number::speed, percent); }
+    void SetSpeedGaugeColour(Colour colour) override { js_number(number::speedColour, colour); }
     // A tick clears the box and prints its line again: the page is told
     // once the command is over, so its live region speaks only a new line.
     void ClearStatus() override { status_.clear(); }
     void PrintStatus(const std::u16string& line) override { status_ += line; }
     // The session has gated it with the pause and the open boxes.
-    void SetTimerEnabled(bool run) override { js_flag(kTimerRuns, run); }
+    void SetTimerEnabled(bool run) override { js_flag(flag::timerRuns, run); }
     void SetHighScoreRow(int level, const std::u16string& name, const std::u16string& score) override {
         if (IsLevel(level)) {
             js_row(level, name.data(), static_cast<int>(name.size()), score.data(), static_cast<int>(score.size()));
@@ -167,7 +171,7 @@ public:
     }
 
     void FlushStatus() {
-        if (status_ != shown_) Send(kStatusText, shown_ = status_);
+        if (status_ != shown_) Send(text::status, shown_ = status_);
     }
 
     static constexpr float kHeight = static_cast<float>(layout::Px(layout::kPlayArea.height));
@@ -279,9 +283,6 @@ public:
 
 const std::u16string kVoiceKey = u"voice";
 
-// What js_sheet shows.
-enum Sheet { kHelpSheet, kFlightLogSheet };
-
 // Rows of fields for js_sheet.
 class SheetText {
 public:
@@ -318,7 +319,7 @@ public:
     StartUpOutcome StartUp() {
         const std::u16string voice = store_.Read(u"vesk", u"preferences", kVoiceKey, u"on");
         sound_.on = voice != u"off";
-        js_flag(kVoiceOn, sound_.on);
+        js_flag(flag::voiceOn, sound_.on);
         const StartUpOutcome outcome = session_.StartUp();
         if (outcome != StartUpOutcome::Run) {
             // The desktop ends here; a page stays, saying why it does not play.
@@ -336,7 +337,7 @@ public:
         sound_.on = !sound_.on;
         store_.Write(u"vesk", u"preferences", kVoiceKey, sound_.on ? u"on" : u"off");
         store_.Commit();  // a preference the browser refuses is only a preference
-        js_flag(kVoiceOn, sound_.on);
+        js_flag(flag::voiceOn, sound_.on);
     }
 
     void About() {
@@ -356,7 +357,7 @@ public:
         for (const HelpPage::Key& key : help.keys) sheet.Field(key.key).Field(key.what).EndRow();
         PlaySession::Hold hold(session_);
         view_.FlushStatus();
-        js_sheet(kHelpSheet, sheet.Done().data(), static_cast<int>(sheet.Done().size()));
+        js_sheet(sheet::help, sheet.Done().data(), static_cast<int>(sheet.Done().size()));
     }
 
     // The log's rows, newest first: a replay chosen there starts when it
@@ -382,7 +383,7 @@ public:
         {
             PlaySession::Hold hold(session_);
             view_.FlushStatus();
-            chosen = js_sheet(kFlightLogSheet, sheet.Done().data(), static_cast<int>(sheet.Done().size()));
+            chosen = js_sheet(sheet::flightLog, sheet.Done().data(), static_cast<int>(sheet.Done().size()));
         }
         if (chosen >= 0) session_.ReplayLogged(static_cast<std::size_t>(chosen));
     }
@@ -447,25 +448,25 @@ public:
 
     void ShowPaused(bool paused, const Text& notice) override {
         notice_ = notice;
-        Send(kNotice, Translated(notice));
-        js_flag(kPaused, paused);
+        Send(text::notice, Translated(notice));
+        js_flag(flag::paused, paused);
     }
     void ShowLevel(int level) override {
-        for (int l = 0; l < kLevelCount; ++l) js_flag(kLevelChosen0 + l, l == level);
+        for (int l = 0; l < kLevelCount; ++l) js_flag(flag::levelChosen0 + l, l == level);
     }
     void ShowBanner(const Text& banner) override {
         banner_ = banner;
-        Send(kBanner, Translated(banner));
+        Send(text::banner, Translated(banner));
     }
     void ShowReplays(const ReplayShelf& shelf) override {
-        js_flag(kLastFlightKept, shelf.lastFlight);
+        js_flag(flag::lastFlightKept, shelf.lastFlight);
         for (int level = 0; level < kLevelCount; ++level) {
-            js_flag(kVerified0 + level, shelf.verified[static_cast<std::size_t>(level)]);
-            js_flag(kRecordFlight0 + level, shelf.recordFlight[static_cast<std::size_t>(level)]);
+            js_flag(flag::verified0 + level, shelf.verified[static_cast<std::size_t>(level)]);
+            js_flag(flag::recordFlight0 + level, shelf.recordFlight[static_cast<std::size_t>(level)]);
         }
     }
     void ShowEnginePress(EngineButton button) override { js_engine_shown(button == EngineButton::On ? 0 : 1); }
-    void ShowEngineBurning(bool burning) override { js_flag(kEngineBurning, burning); }
+    void ShowEngineBurning(bool burning) override { js_flag(flag::engineBurning, burning); }
     void Say(const Text& words) override {
         const std::u16string text = Translated(words);
         js_say(text.data(), static_cast<int>(text.size()));
@@ -480,17 +481,17 @@ public:
 
     // The page's language changed: what the module put into words, again.
     void Retranslate() {
-        Send(kBanner, Translated(banner_));
-        if (notice_) Send(kNotice, Translated(*notice_));
-        if (stoppedNote_) Send(kStoppedNote, Translated(*stoppedNote_));
+        Send(text::banner, Translated(banner_));
+        if (notice_) Send(text::notice, Translated(*notice_));
+        if (stoppedNote_) Send(text::stoppedNote, Translated(*stoppedNote_));
     }
 
 private:
     // The game stops in the page, saying why.
     void Stop(const Text& note) {
-        js_flag(kStopped, 1);
+        js_flag(flag::stopped, 1);
         stoppedNote_ = note;
-        Send(kStoppedNote, Translated(note));
+        Send(text::stoppedNote, Translated(note));
     }
 
     WebView view_;
@@ -515,78 +516,16 @@ MessageAnswer WebMessages::ShowMessage(const Text& message, MessageIcon icon, Me
     return answer == 1 ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-void Place(const char* id, const layout::TwipsBox& box) {
-    js_place(id, layout::Px(box.left), layout::Px(box.top), layout::Px(box.width), layout::Px(box.height));
-}
-
+// Every box of the layout table, by its element's id.
 void Game::PlaceFace() {
     using namespace layout;
-    Place("face", kClient);
-    Place("Label2", kTitle);
-    Place("Picture1", kPlayArea);
-    Place("Image4", kPlanet);
-    Place("Command2_0", kEngineOn);
-    Place("Command2_1", kEngineOff);
-    Place("Label1_2", kEngineCaption);
-    Place("Command1", kStart);
-    Place("Frame1", kLevelFrame);
-    static const char* const options[kLevelCount] = {"SSOption1_0", "SSOption1_1", "SSOption1_2"};
-    for (int level = 0; level < kLevelCount; ++level) Place(options[level], kLevelOptions[level]);
-    Place("SSPanel2", kMonitor);
-    Place("Label1_3", kMonitorCaption);
-    Place("Label3_0", kFuelFull);
-    Place("Label3_1", kFuelHalf);
-    Place("Label3_2", kFuelEmpty);
-    Place("SSPanel1", kFuelGauge);
-    Place("SSPanel3", kSpeedGauge);
-    Place("Label3_3", kSpeedFast);
-    Place("Label3_4", kSpeedSlow);
-    Place("Label1_0", kFuelCaption);
-    Place("Label1_1", kSpeedCaption);
-    Place("Picture2", kStatus);
-    Place("Label1_4", kStatusCaption);
-    Place("Label1_6", kHighScoreCaption);
-    static const char* const rowIds[kLevelCount][5] = {
-        {"Label4_0", "Label5_0", "Label7_0", "Label6_0", "Label8_0"},
-        {"Label4_1", "Label5_1", "Label7_1", "Label6_1", "Label8_1"},
-        {"Label4_2", "Label5_2", "Label7_2", "Label6_2", "Label8_2"},
-    };
-    for (int level = 0; level < kLevelCount; ++level) {
-        const HighScoreRowBoxes& row = kHighScoreRows[level];
-        Place(rowIds[level][0], row.caption);
-        Place(rowIds[level][1], row.nameTag);
-        Place(rowIds[level][2], row.name);
-        Place(rowIds[level][3], row.scoreTag);
-        Place(rowIds[level][4], row.score);
+    for (const NamedBox& named : kFaceBoxes) {
+        js_place(named.id, Px(named.box.left), Px(named.box.top), Px(named.box.width), Px(named.box.height));
     }
-    Place("outlineEngine", kEngineOutline);
-    Place("outlineGauges", kGaugesOutline);
-    Place("outlineHighScores", kHighScoresOutline);
-    static const char* const lines[] = {"lineGauges", "lineRow1", "lineRow2"};
-    for (std::size_t i = 0; i < kFaceLines.size(); ++i) {
-        const TwipsLine& line = kFaceLines[i];
-        js_place(lines[i], Px(line.from.x), Px(line.from.y), Px(line.to.x) - Px(line.from.x) + 1,
+    for (const TwipsLine& line : kFaceLines) {
+        js_place(line.id, Px(line.from.x), Px(line.from.y), Px(line.to.x) - Px(line.from.x) + 1,
                  Px(line.to.y) - Px(line.from.y) + 1);
     }
-    Place("surface", kSurfaceSprite);
-    Place("flame", kFlameSprite);
-    Place("lander", kLanderSprite);
-    Place("wreck", kWreckSprite);
-    Place("Form3", kAboutBox);
-    Place("Form3_Label1_0", kAboutTitle);
-    Place("Form3_Label1_1", kAboutVersion);
-    Place("Form3_Command1", kAboutOk);
-    Place("Form3_planet", kAboutPlanet);
-    Place("Form3_frame", kAboutFrame);
-    Place("Form2", kRecordDialog);
-    Place("Form2_Label1_0", kRecordCongratulation);
-    Place("Form2_Label1_1", kRecordScoreTag);
-    Place("Form2_Label1_3", kRecordScore);
-    Place("Form2_Label1_2", kRecordNameTag);
-    Place("Form2_Label2", kRecordHint);
-    Place("Form2_Command1", kRecordOk);
-    Place("Form2_Text1", kRecordName);
-    Place("Form2_planet", kRecordPlanet);
 }
 
 }  // namespace
@@ -667,7 +606,7 @@ EMSCRIPTEN_KEEPALIVE const char* vesk_last_flight() {
 
 // The [VESK] section as stored, handed to the page as a text.
 EMSCRIPTEN_KEEPALIVE void vesk_export_records() {
-    if (game != nullptr) vesk::Send(vesk::kExported, game->ExportRecords());
+    if (game != nullptr) vesk::Send(vesk::text::exported, game->ExportRecords());
 }
 
 // A records file's text, UTF-8.
