@@ -8,6 +8,7 @@
 // (docs/DEVELOPING.md says how it is run).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,12 +37,17 @@ struct Text {
     Text(const char16_t* text) : literal(text) {}
 };
 
-// UTF-8 to UTF-16 code units; the sources are valid UTF-8.
+// UTF-8 to UTF-16 code units; what is not UTF-8 (a file from outside)
+// becomes U+FFFD, a byte or a cut-short sequence at a time.
 std::u16string Utf16(std::string_view utf8);
 
 // `pattern` with each %1 .. %9 replaced by that argument (missing ones by
 // nothing); any other % stays as it is.
 std::u16string FillArguments(std::u16string_view pattern, const std::vector<std::u16string>& args);
+
+// The text in a language: `pattern` gives a source's pattern in it, and
+// the arguments, rendered the same way, are filled in.
+std::u16string Rendered(const Text& text, const std::function<std::u16string(const TextSource&)>& pattern);
 
 // The text as the original game shows it: its Japanese source, filled in.
 std::u16string Original(const Text& text);

@@ -89,12 +89,7 @@ void UseLanguage(Language language) {
 Language CurrentLanguage() { return current; }
 
 QString Translated(const Text& text) {
-    std::vector<std::u16string> args;
-    for (const Text& arg : text.args) args.push_back(Translated(arg).toStdU16String());
-    if (text.source.context == nullptr) {
-        return FromCodeUnits(args.empty() ? text.literal : FillArguments(text.literal, args));
-    }
-    return FromCodeUnits(FillArguments(Tr(text.source).toStdU16String(), args));
+    return FromCodeUnits(Rendered(text, [](const TextSource& source) { return Tr(source).toStdU16String(); }));
 }
 
 QString Tr(TextSource source) {

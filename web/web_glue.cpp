@@ -118,12 +118,11 @@ void Send(PageText what, const std::u16string& text) { js_text(what, text.data()
 // The text in the page's language, arguments filled in, as the window's
 // Translated (ui/translation.h) renders it.
 std::u16string Translated(const Text& text) {
-    std::vector<std::u16string> args;
-    for (const Text& arg : text.args) args.push_back(Translated(arg));
-    if (text.source.context == nullptr) return args.empty() ? text.literal : FillArguments(text.literal, args);
-    std::u16string pattern(static_cast<std::size_t>(js_translate(text.source.context, text.source.source)), u'\0');
-    js_take(pattern.data());
-    return FillArguments(pattern, args);
+    return Rendered(text, [](const TextSource& source) {
+        std::u16string pattern(static_cast<std::size_t>(js_translate(source.context, source.source)), u'\0');
+        js_take(pattern.data());
+        return pattern;
+    });
 }
 
 std::u16string FromAscii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
