@@ -21,7 +21,7 @@ def main():
     source, target = sys.argv[1:3]
     with open(source, encoding='utf-8') as f:
         found = lists(f.read())
-    for needed in ('NUMBERS', 'FLAGS', 'TEXTS', 'SHEETS', 'COMMANDS'):
+    for needed in ('NUMBERS', 'FLAGS', 'TEXTS', 'SHEETS', 'LIMITS', 'COMMANDS'):
         if not found.get(needed):
             sys.exit(f'{source}: no VESK_PAGE_{needed} list')
     with open(target, 'w', encoding='utf-8') as f:

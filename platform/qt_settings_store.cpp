@@ -1,6 +1,8 @@
 // The per-user settings store over QSettings INI files.
 #include "platform/qt_settings_store.h"
 
+#include "records/records_section.h"
+
 #include <sys/stat.h>
 
 #include <QFile>
@@ -45,7 +47,7 @@ QString AsText(const QVariant& value) {
 // it wrote: parsing a million keys would cost seconds and hundreds of MiB
 // before the window shows. Saves are not held to it: a foreign file that a
 // save takes over the limit is kept aside, whole, at the next start.
-constexpr qint64 kMaxFileBytes = 64 * 1024;
+constexpr qint64 kMaxFileBytes = static_cast<qint64>(kMaxRecordsFileBytes);
 
 // Why what was read is not text QSettings would read as written; None when
 // it is, or when nothing is there. Read before QSettings sees the path, so

@@ -14,6 +14,10 @@ namespace vesk {
 
 // "[VESK]" and the seven entries, one a line ("\n"), keys in the order
 // QSettings writes them.
+// More than this is no records file of the game's: the desktop's TAV.ini is
+// refused beyond it, and so is a file the page is asked to import.
+inline constexpr std::size_t kMaxRecordsFileBytes = 64 * 1024;
+
 std::u16string RecordsSectionText(const HighScoreTable& table);
 
 // The table in the [VESK] section of an INI text, read as the game reads its

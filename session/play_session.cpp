@@ -19,9 +19,6 @@ const TextSource kDemoBanners[kLevelCount] = {VESK_TEXT("Replays", "▶ デモ �
                                               VESK_TEXT("Replays", "▶ デモ 中級 (%1点)"),
                                               VESK_TEXT("Replays", "▶ デモ 上級 (%1点)")};
 
-// A schedule text longer than this is no flight the game could have flown.
-constexpr std::size_t kMaxLinkBytes = 1 << 16;
-
 float ShownPercent(float percent) {
     if (!(percent > 0.0f)) return 0.0f;  // also NaN
     return std::min(percent, 100.0f);

@@ -56,6 +56,9 @@ public:
         bool tellUnsavedRecord = false;
     };
 
+    // A schedule's text longer than this is no flight the game could fly.
+    static constexpr std::size_t kMaxLinkBytes = 1 << 16;
+
     explicit PlaySession(Platform platform);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;

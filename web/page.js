@@ -10,7 +10,8 @@
 
   // The lists the module numbers its messages by (page_protocol.h, built
   // into protocol.js).
-  const {NUMBERS: NUMBER, FLAGS: FLAG, TEXTS: TEXT, SHEETS: SHEET} = window.veskProtocol;
+  const {NUMBERS: NUMBER, FLAGS: FLAG, TEXTS: TEXT, SHEETS: SHEET, LIMITS: LIMIT} = window.veskProtocol;
+  const limits = {};  // the most the module takes of each input, as it says
 
   // ---- Languages: the page's own texts, marked as the window's are, so
   // lupdate keeps one catalogue (translations/) for both; the build turns
@@ -336,6 +337,7 @@
         mark.style.height = height + 'px';
       }
     },
+    limit(what, value) { limits[LIMIT[what]] = value; },
     number(what, value) {
       face[NUMBER[what]] = value;
       if (NUMBER[what] === 'fuel') setGaugeValue('SSPanel1', value);
@@ -768,7 +770,7 @@
       $('importFile').value = '';
       if (!file) return;
       // A records file is a few hundred bytes; anything huge is no such file.
-      (file.size > 65536 ? Promise.resolve('') : file.text()).then(commands.importRecords);
+      (file.size > limits.maxImportBytes ? Promise.resolve('') : file.text()).then(commands.importRecords);
     });
     $('quit').addEventListener('click', commands.quit);
 
@@ -854,7 +856,12 @@
       fit();
       call('vesk_start_up').then(() => {
         const flight = linkedFlight();
-        if (flight !== null && !stopped) return call('vesk_replay_link', ['string'], [flight]);
+        // One too long for any flight is refused as any other that is none,
+        // without copying it into the module.
+        if (flight !== null && !stopped) {
+          const fits = new TextEncoder().encode(flight).length <= limits.maxLinkBytes;
+          return call('vesk_replay_link', ['string'], [fits ? flight : '']);
+        }
         return false;
       }).then(() => {
         document.documentElement.dataset.ready = 'true';

@@ -21,6 +21,10 @@
 // What veskPage.sheet opens.
 #define VESK_PAGE_SHEETS(X) X(help) X(flightLog)
 
+// What veskPage.limit tells: the most the module takes of a kind of input,
+// so the page never hands it more.
+#define VESK_PAGE_LIMITS(X) X(maxImportBytes) X(maxLinkBytes)
+
 // The module's functions the page calls.
 #define VESK_PAGE_COMMANDS(X)                                                                                    \
     X(vesk_place_face) X(vesk_start_up) X(vesk_tick) X(vesk_start) X(vesk_engine_on) X(vesk_engine_off)          \

@@ -35,6 +35,7 @@ EM_JS(void, js_place, (const char* id, int left, int top, int width, int height)
     veskPage.place(UTF8ToString(id), left, top, width, height);
 });
 EM_JS(void, js_number, (int what, double value), { veskPage.number(what, value); });
+EM_JS(void, js_limit, (int what, double value), { veskPage.limit(what, value); });
 EM_JS(void, js_flag, (int what, int on), { veskPage.flag(what, on); });
 EM_JS(void, js_text, (int what, const char16_t* text, int length), {
     veskPage.text(what, String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)));
@@ -109,6 +110,7 @@ namespace number { enum Number { VESK_PAGE_NUMBERS(VESK_PAGE_ENTRY) }; }
 namespace flag { enum Flag { VESK_PAGE_FLAGS(VESK_PAGE_ENTRY) }; }
 namespace text { enum PageText { VESK_PAGE_TEXTS(VESK_PAGE_ENTRY) }; }
 namespace sheet { enum Sheet { VESK_PAGE_SHEETS(VESK_PAGE_ENTRY) }; }
+namespace limit { enum Limit { VESK_PAGE_LIMITS(VESK_PAGE_ENTRY) }; }
 #undef VESK_PAGE_ENTRY
 using number::Number;
 using text::PageText;
@@ -416,7 +418,8 @@ public:
     // the browser's store, as an accepted record is saved.
     void ImportRecords(const std::u16string& text) {
         if (!session_.Running()) return;
-        std::optional<HighScoreTable> imported = ParseRecordsSection(text);
+        std::optional<HighScoreTable> imported =
+            text.size() <= kMaxRecordsFileBytes ? ParseRecordsSection(text) : std::nullopt;
         if (!imported) {
             messages_.ShowMessage(VESK_TEXT("Web", "記録のファイルが正しくないため、読み込みませんでした。\r\n"
                                                    "記録は変わっていません。"),
@@ -515,8 +518,11 @@ MessageAnswer WebMessages::ShowMessage(const Text& message, MessageIcon icon, Me
     return answer == 1 ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
-// Every box of the layout table, by its element's id.
+// Every box of the layout table, by its element's id, and how much input
+// the module takes.
 void Game::PlaceFace() {
+    js_limit(limit::maxImportBytes, static_cast<double>(kMaxRecordsFileBytes));
+    js_limit(limit::maxLinkBytes, static_cast<double>(PlaySession::kMaxLinkBytes));
     using namespace layout;
     for (const NamedBox& named : kFaceBoxes) {
         js_place(named.id, Px(named.box.left), Px(named.box.top), Px(named.box.width), Px(named.box.height));

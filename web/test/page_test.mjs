@@ -264,6 +264,17 @@ test('a #flight= link replays the flight exactly and never sets a record', async
     await page.close();
     const bad = await open(chrome, {hash: '#flight=' + encodeURIComponent('0 on@x')});
     assert.equal((await openBox(bad)).text, 'このリンクの飛行は再生できません。');
+
+    // Nor is one far longer than any flight, and the game plays on.
+    await bad.close();
+    const huge = await open(chrome, {hash: '#flight=--height%20406%200' + '%20on@1'.repeat(295000)});
+    assert.equal((await openBox(huge)).text, 'このリンクの飛行は再生できません。');
+    await huge.click('#messageOk');
+    await huge.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await huge.keyboard.press('Enter');
+    assert.equal(await huge.evaluate(() => veskTest.tick()), true, 'the game still answers');
+    assert.ok(await huge.evaluate(() => veskTest.face().landerTop) > 0);
+    assert.deepEqual(huge.errors, []);
   } finally {
     await chrome.close();
   }
