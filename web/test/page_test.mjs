@@ -547,14 +547,14 @@ test('the page has the desktop\'s voice, G, help page and flight log, from the s
     await page.keyboard.press('p');
 
     // A free fall to its crash goes into the flight log, kept across a reload.
-    let box = null;
-    for (let tick = 0; tick < 400 && !box; ++tick) {
-      const ticked = page.evaluate(() => veskTest.tick());
-      ticked.catch(() => {});
-      box = await Promise.race([ticked.then(() => null), page.waitForSelector('dialog[open]', {timeout: 200})
-        .then((open) => open).catch(() => null)]);
-    }
-    assert.ok(box, 'the crash box opened');
+    await page.evaluate(async () => {
+      for (let i = 0; i < 2000 && !document.querySelector('dialog[open]'); ++i) {
+        veskTest.tick();  // the touchdown's tick waits at its box; a tick while busy does nothing
+        await new Promise((resolve) => setTimeout(resolve, 0));
+      }
+    });
+    const box = await openBox(page);
+    assert.match(box.text, /^着陸失敗です/);
     await page.click('#messageOk');
     await page.waitForFunction(() => !veskTest.busy());
     await page.reload();
