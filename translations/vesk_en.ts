@@ -117,6 +117,10 @@ vesk: the next start begins with an empty table.
         <source>詳しくは man vesk を見てください。</source>
         <translation>More in man vesk.</translation>
     </message>
+    <message>
+        <source>知らないオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>
