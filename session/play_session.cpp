@@ -28,12 +28,27 @@ bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
 
 }  // namespace
 
+// What ResetFlight leaves as it was: a replay puts it back when it ends.
+struct PlaySession::FaceBefore {
+    std::vector<std::u16string> lines;
+    float monitor = 0;  // the face starts with an empty monitor
+    std::optional<Colour> speedColour;
+};
+
 // The face as the flights see it: everything goes on to the front end's
 // view, and the gauges and the status box are remembered for the voice. The
 // timer's switch goes to the session, which gates it with the pause.
 class PlaySession::Tap final : public FlightView {
 public:
     Tap(PlaySession& session, FlightView& view) : session_(session), view_(view) {}
+
+    FaceBefore Keep() const;
+    void PutBack(const FaceBefore& kept) {
+        ClearStatus();
+        for (const std::u16string& line : kept.lines) PrintStatus(line);
+        SetMonitor(kept.monitor);
+        if (kept.speedColour) SetSpeedGaugeColour(*kept.speedColour);
+    }
 
     FaceReadings Readings() const {
         FaceReadings readings{gauges_, {}};
@@ -65,6 +80,7 @@ public:
     }
     void SetFuelGaugeColour(Colour colour) override { view_.SetFuelGaugeColour(colour); }
     void SetMonitor(float percent) override {
+        monitor_ = percent;
         gauges_[1] = ShownPercent(percent);
         view_.SetMonitor(percent);
     }
@@ -72,7 +88,10 @@ public:
         gauges_[2] = ShownPercent(percent);
         view_.SetSpeedGauge(percent);
     }
-    void SetSpeedGaugeColour(Colour colour) override { view_.SetSpeedGaugeColour(colour); }
+    void SetSpeedGaugeColour(Colour colour) override {
+        speedColour_ = colour;
+        view_.SetSpeedGaugeColour(colour);
+    }
     void ClearStatus() override {
         lines_.clear();
         view_.ClearStatus();
@@ -91,7 +110,11 @@ private:
     FlightView& view_;
     std::array<float, 3> gauges_{};
     std::vector<std::u16string> lines_;
+    float monitor_ = 0;
+    std::optional<Colour> speedColour_;
 };
+
+PlaySession::FaceBefore PlaySession::Tap::Keep() const { return {lines_, monitor_, speedColour_}; }
 
 // Every box the flight or the records open holds the flight still.
 class PlaySession::HeldMessages final : public MessageBoxes {
@@ -397,6 +420,7 @@ void PlaySession::StartReplay(const FlightSchedule& schedule, std::int16_t goodT
     // A flight the player is flying is never cut short by a replay.
     if (flight_->State().Started != 0 || replayTicking_) return;
     FinishReplay();
+    before_ = std::make_unique<FaceBefore>(tap_->Keep());
     // The level options follow the replay, and the player's flight is
     // readied at its level, as if the player had chosen it.
     platform_.face.ShowLevel(schedule.level);
@@ -437,8 +461,11 @@ void PlaySession::FinishReplay() {
     pilot_.reset();
     kind_.reset();
     ShowBanner(Text(u""));
-    // The face shows the player's flight again, readied.
+    // The face shows the player's flight again, readied, with the message,
+    // the monitor and the gauge's colour it had before the replay.
     flight_->ResetFlight();
+    if (before_) tap_->PutBack(*before_);
+    before_.reset();
 }
 
 void PlaySession::ShowBanner(const Text& banner) {

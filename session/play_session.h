@@ -132,6 +132,7 @@ public:
 
 private:
     class Tap;
+    struct FaceBefore;
     class HeldMessages;
     class HeldNames;
 
@@ -168,6 +169,7 @@ private:
     std::unique_ptr<FlightController> replay_;
     std::optional<SchedulePilot> pilot_;
     std::optional<ReplayKind> kind_;
+    std::unique_ptr<FaceBefore> before_;  // the face as the replay found it
     long replayTicks_ = 0;
     bool replayTicking_ = false;  // inside the replay's tick, where its boxes may be open
 

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QInputMethodEvent>
@@ -555,6 +556,51 @@ TEST_F(MainWindowTest, TheEndOfTheSessionSavesWithoutAsking) {
     EXPECT_EQ(store.writtenKeys.size(), 7u);
     EXPECT_EQ(stored().Entries[kBeginner].Name, u"Abc");
     EXPECT_TRUE(window->FlightTimer()->isActive());
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// Every box opens over the game, wherever on a large screen the game stands
+// (run on a 2560 x 1600 screen: the dialogs_over_game test).
+class DialogsOverTheGame : public testing::WindowTest {};
+
+TEST_F(DialogsOverTheGame, EachBoxOpensCentredOverTheGameInAFarCorner) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    if (screen.width() < 2000) GTEST_SKIP() << "run on the large screen of the dialogs_over_game test";
+    auto window = Start();
+    window->move(screen.right() - window->frameGeometry().width() - 20, screen.bottom() - window->frameGeometry().height() - 20);
+    QTest::qWait(50);
+    const QRect game = window->frameGeometry();
+    ASSERT_GT(game.left(), screen.width() / 2);
+
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } boxes[] = {
+        {"new record", [&] { window->AskRecordName(Text(u"x"), u"90"); }},
+        {"about", [&] { window->AboutCommand(); }},
+        {"help", [&] { window->HelpCommand(); }},
+        {"message", [&] { window->ShowMessage(Text(u"x"), MessageIcon::Information, MessageButtons::Ok); }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.name);
+        QRect opened;
+        {
+            testing::ModalScript script;
+            script.Then([&](QWidget* modal) {
+                QTest::qWait(20);
+                opened = modal->frameGeometry();
+            });
+            box.open();
+        }
+        EXPECT_TRUE(game.contains(opened.center()))
+            << "box at " << opened.x() << "," << opened.y() << " " << opened.width() << "x" << opened.height()
+            << ", game at " << game.x() << "," << game.y() << " " << game.width() << "x" << game.height();
+    }
 }
 
 }  // namespace

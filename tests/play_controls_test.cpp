@@ -502,6 +502,53 @@ TEST_F(PlayControlsTest, AKeyDownWhenABoxOpensNeverActsOnIt) {
     }
 }
 
+// An Enter that closes a box may lose its release with the box (the window
+// system sends it to a window that is gone). The next Enter still counts:
+// after a name typed, or after a pause longer than a repeat delay; a held
+// Enter's repeats meanwhile still do nothing.
+TEST_F(PlayControlsTest, AnEnterWhoseReleaseWentWithItsBoxLeavesTheNextEnterWhole) {
+    const struct {
+        const char* name;
+        bool typeName;
+    } cases[] = {{"a name typed", true}, {"nothing typed, a moment later", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store.values.clear();  // the landing is a record
+        auto window = Start<MainWindow>();
+        ServerKeys keys;
+        bool resultClosed = false, stayedThroughRepeats = false, savedByOneEnter = false;
+        {
+            ModalScript script;
+            script
+                .Then([&](QWidget* box) {
+                    keys.Press(*box, Qt::Key_Return);  // its release never comes
+                    resultClosed = !box->isVisible();
+                })
+                .Then([&](QWidget* dialog) {
+                    for (int i = 0; i < 10; ++i) RepeatKey(keys, *dialog, Qt::Key_Return, RepeatStyle::BarePresses);
+                    stayedThroughRepeats = dialog->isVisible();
+                    if (c.typeName) {
+                        keys.Press(*dialog, Qt::Key_A);
+                        keys.Release(*dialog, Qt::Key_A);
+                    } else {
+                        QTest::qWait(2300);
+                    }
+                    keys.Press(*dialog, Qt::Key_Return);
+                    keys.Release(*dialog, Qt::Key_Return);
+                    savedByOneEnter = !dialog->isVisible();
+                });
+            Tap(*window, Qt::Key_Return);
+            testing::TickToTouchdown(*window, [&](long tick) {
+                if (tick == 55) keys.Press(*window, Qt::Key_Space);
+            });
+        }
+        EXPECT_TRUE(resultClosed);
+        EXPECT_TRUE(stayedThroughRepeats) << "a held Enter's repeat closed the name dialog";
+        EXPECT_TRUE(savedByOneEnter) << "the first fresh Enter did not close the name dialog";
+        EXPECT_EQ(window->Controls().holderNames[kBeginner]->text(), c.typeName ? QStringLiteral("a") : QString());
+    }
+}
+
 // With the focus left on the level options by a click, the arrow keys never
 // change the level of a flight that flies, a replay's included; between
 // flights they move the choice as ever.

@@ -180,6 +180,36 @@ TEST_F(PlaySessionTest, ReplaysAndTheDemoNeverSetARecordOrWriteAFile) {
     EXPECT_EQ(session->Log().Flights().size(), 1u);
 }
 
+// Esc in the middle of a replay gives back the face the replay found: its
+// message, its monitor and the speed gauge's colour, not the replay's.
+TEST_F(PlaySessionTest, AReplayEndedByEscLeavesTheFaceAsItFoundIt) {
+    const struct {
+        const char* before;
+        bool land;
+    } cases[] = {{"a fresh face", false}, {"after a landing", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        if (c.land) Land();
+        const std::u16string status = view.status;
+        const float monitor = view.monitor;
+        const Colour speedColour = view.speedColour;
+        // Free fall: "Fast! Fast!" and a moon well down the monitor by tick 80.
+        ASSERT_TRUE(session->ReplayLink("--height 406 0"));
+        for (int tick = 0; tick < 80; ++tick) session->Tick();
+        ASSERT_TRUE(session->Replaying());
+        ASSERT_NE(view.status, status);
+        ASSERT_NE(view.monitor, monitor);
+        session->EndReplay();
+        EXPECT_FALSE(session->Replaying());
+        EXPECT_EQ(view.status, status);
+        EXPECT_EQ(view.monitor, monitor);
+        // Before any flight the empty gauge has no colour to give back.
+        if (c.land) EXPECT_EQ(view.speedColour, speedColour);
+        EXPECT_EQ(view.speedGauge, 0.0f);
+        EXPECT_EQ(view.landerTop, 0.0f);
+    }
+}
+
 TEST_F(PlaySessionTest, PauseAndOpenBoxesHoldTheTimerAndTheEngine) {
     session->Start();
     ASSERT_TRUE(view.timerEnabled);

@@ -31,6 +31,8 @@
 #include <vector>
 
 #include "core_fakes.h"
+#include "ui/gauge_panel.h"
+#include "ui/status_box.h"
 #include "window_fixture.h"
 #include "modal_script.h"
 #include "flight/demo_landings.h"
@@ -653,6 +655,29 @@ TEST_F(ReplayTest, ADamagedFlightLogCountsAsMissing) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll().count('\n'), 2) << "a header and the new flight";
     }
+}
+
+}  // namespace
+}  // namespace vesk
+
+namespace vesk {
+namespace {
+
+// Esc during a replay: the status box and the monitor show again what they
+// showed before it, not the replay's "Fast! Fast!" and moon.
+TEST_F(ReplayTest, EscGivesBackTheFaceTheReplayFound) {
+    auto window = Start();
+    const MainWindowControls& c = window->Controls();
+    const QStringList status = c.status->Lines();
+    const float monitor = c.monitor->fillPercent();
+    ASSERT_TRUE(window->Play().ReplayLink("--height 406 0"));
+    for (int tick = 0; tick < 80; ++tick) window->FlightTimerTick();
+    ASSERT_TRUE(c.status->Lines().join(QString()).contains(QStringLiteral("Fast")));
+    ASSERT_GT(c.monitor->fillPercent(), monitor);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_FALSE(window->Play().Replaying());
+    EXPECT_EQ(c.status->Lines(), status);
+    EXPECT_EQ(c.monitor->fillPercent(), monitor);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS
 records=$XDG_CONFIG_HOME/TAV.ini
+flights=$XDG_CONFIG_HOME/TAV-VESK-record-flights.txt
 
 start_xvfb 1280x1024x24 || exit 1
 
@@ -67,9 +68,13 @@ tamper() {
     sed -i 's/^HSL=50$/HSL=100/' "$records"
     grep -q '^HSL=100$' "$records" || { echo "FAIL: could not tamper with $records"; exit 1; }
     cp "$records" "$work/tampered.ini"
+    # The flight of that record, which goes with it.
+    printf 'vesk record flights\n0 --height 406 0 on@55 off@195\n' >"$flights"
+    cp "$flights" "$work/flights.txt"
 }
 unchanged() {
-    cmp -s "$records" "$work/tampered.ini" && [ -z "$(ls "$XDG_CONFIG_HOME" | grep -v -e '^TAV.ini$' -e '^vesk$')" ]
+    cmp -s "$records" "$work/tampered.ini" && cmp -s "$flights" "$work/flights.txt" &&
+        [ -z "$(ls "$XDG_CONFIG_HOME" | grep -v -e '^TAV.ini$' -e '^vesk$' -e '^TAV-VESK-record-flights.txt$')" ]
 }
 
 for row in "${languages[@]}"; do
@@ -141,6 +146,13 @@ kept_aside() {
         ok "$what: kept aside byte for byte as ${aside##*/}"
     else
         fail "$what: not kept aside whole: said $(cat "$work/out"), files $(ls "$XDG_CONFIG_HOME")"
+    fi    # The record flights with them, else the menu offers flights of records gone.
+    local flights_aside=("$flights".reset-*)
+    if [ ! -e "$flights" ] && [ ${#flights_aside[@]} -eq 1 ] && cmp -s "${flights_aside[0]}" "$work/flights.txt" &&
+        grep -qF "${flights_aside[0]}" "$work/out"; then
+        ok "$what: the record flights kept aside with them as ${flights_aside[0]##*/}"
+    else
+        fail "$what: the record flights not kept aside: said $(cat "$work/out"), files $(ls "$XDG_CONFIG_HOME")"
     fi
 }
 timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>"$work/err"

@@ -117,6 +117,22 @@ vesk: the next start begins with an empty table.
         <source>詳しくは man vesk を見てください。</source>
         <translation>More in man vesk.</translation>
     </message>
+    <message>
+        <source>知らないオプションです: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>vesk: 記録飛行のファイル %1 を残せませんでした (%2)。消すか名前を変えてください。
+</source>
+        <translation>vesk: could not keep the record flights file %1 aside (%2). Delete or rename it.
+</translation>
+    </message>
+    <message>
+        <source>vesk: 記録飛行のファイルも、次の名前で残しました: %1
+</source>
+        <translation>vesk: the record flights file was kept as: %1
+</translation>
+    </message>
 </context>
 <context>
     <name>Flight</name>

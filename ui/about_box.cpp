@@ -13,7 +13,7 @@ AboutBox::AboutBox(QWidget* parent)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("VESK"));
     setFixedSize(TwipsRect(layout::kAboutBox).size());
-    move(TwipsRect(layout::kAboutBox).topLeft());
+    // Not moved: Qt opens it centred over the game, wherever that stands.
     QPalette teal = palette();
     teal.setColor(QPalette::Window, QColor(0x00, 0xC0, 0xC0));
     setPalette(teal);

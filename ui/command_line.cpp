@@ -6,6 +6,31 @@
 #include "ui/translation.h"
 
 namespace vesk {
+namespace {
+
+// Qt's own options, which QApplication takes off the line: with a value,
+// then alone. Qt takes them with one dash or two.
+constexpr std::string_view kQtWithValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                                             "qwindowgeometry", "geometry", "qwindowicon", "icon",
+                                             "qwindowtitle", "title", "session", "display", "name", "style",
+                                             "stylesheet", "visual", "ncols", "cmap"};
+constexpr std::string_view kQtAlone[] = {"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+
+// How many words a Qt option takes, itself included; 0 when it is none.
+int QtOptionWords(std::string_view word) {
+    if (word.size() < 2 || word[0] != '-') return 0;
+    word.remove_prefix(word.starts_with("--") ? 2 : 1);
+    if (word.starts_with("qmljsdebugger=") || word.starts_with("style=")) return 1;
+    for (std::string_view option : kQtWithValue) {
+        if (word == option) return 2;
+    }
+    for (std::string_view option : kQtAlone) {
+        if (word == option) return 1;
+    }
+    return 0;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
     CommandLine line;
@@ -22,9 +47,20 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
         } else if (word == "--replay" && !line.replay) {
             line.replay = true;
             if (i + 1 < argc) line.replaySchedule = argv[i + 1];
+        } else if (line.replaySchedule && i > 1 && std::string_view(argv[i - 1]) == "--replay") {
+            // the flight itself
+        } else if (const int words = QtOptionWords(word); words > 0) {
+            i += words - 1;
+        } else if (!line.unknown) {
+            line.unknown = std::string(word);
         }
     }
-    if (line.yes && !line.resetRecords) line.error = VESK_TEXT("CommandLine", "--yes は --reset-records と使います");
+    if (line.unknown) {
+        line.error = Text(VESK_TEXT("CommandLine", "知らないオプションです: %1"),
+                          {Text(QString::fromLocal8Bit(*line.unknown).toStdU16String())});
+    } else if (line.yes && !line.resetRecords) {
+        line.error = Text(VESK_TEXT("CommandLine", "--yes は --reset-records と使います"));
+    }
     return line;
 }
 

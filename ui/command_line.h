@@ -10,14 +10,16 @@
 
 namespace vesk {
 
-// What the player asked for. Anything else on the line is left to Qt.
+// What the player asked for. Qt's own options are left to Qt; any other
+// word is refused.
 struct CommandLine {
     bool help = false;          // --help, -h
     bool resetRecords = false;  // --reset-records
     bool yes = false;           // --yes
     bool replay = false;        // --replay
     std::optional<std::string> replaySchedule;  // the word after --replay; none when it is the last
-    std::optional<TextSource> error;            // set when the options make no sense
+    std::optional<std::string> unknown;         // the first word that is no option of the game's or Qt's
+    std::optional<Text> error;                  // set when the options make no sense
 };
 
 // Reads the options from main's arguments. Needs no application object, so

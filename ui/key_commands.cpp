@@ -19,8 +19,17 @@ namespace vesk {
 // together, so the press is a few milliseconds behind at most.
 constexpr int kSettleMs = 20;
 
+// Longer than any desktop's delay before a held key starts repeating.
+constexpr qint64 kQuietMs = 2100;
+
+bool IsModifier(int key) {
+    return (key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock) || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
+           key == Qt::Key_Super_R || key == Qt::Key_Hyper_L || key == Qt::Key_Hyper_R;
+}
+
 KeyCommands::KeyCommands(QWidget* window) : QObject(window), window_(window) {
     QApplication::instance()->installEventFilter(this);
+    clock_.start();
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &KeyCommands::Settle);
@@ -77,6 +86,12 @@ void KeyCommands::Settle() {
     for (const auto& release : releases) release();
 }
 
+bool KeyCommands::Lost(const Down& down) const {
+    if (down.place.inWindow || down.released) return false;
+    if (down.place.box != nullptr && down.place.box->isVisible()) return false;
+    return down.overtaken || clock_.elapsed() - down.lastSeenMs > kQuietMs;
+}
+
 // Runs for every event of the program, so it decides on the event's type
 // first: nothing else of a tick comes near the key lookup.
 bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
@@ -102,6 +117,10 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     const quint32 id = physical ? 0x80000000u | key->nativeScanCode() : quint32(key->key());
     auto down = down_.find(id);
     const bool press = type == QEvent::KeyPress;
+    if (press && down != down_.end() && !key->isAutoRepeat() && Lost(down->second)) {
+        down_.erase(down);  // its release went with its box: this is a fresh press
+        down = down_.end();
+    }
     if (press && down != down_.end() && down->second.released) {
         if (key->timestamp() == down->second.releasedAt) {
             down->second.released = false;  // a repeat after all
@@ -116,7 +135,10 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
 
     if (press && down == down_.end() && !key->isAutoRepeat()) {
         Settle();  // a release before this press acts first
-        down_[id] = {here, false, 0, {}};
+        if (!IsModifier(key->key())) {
+            for (auto& [other, was] : down_) was.overtaken = true;
+        }
+        down_[id] = {here, false, 0, {}, clock_.elapsed(), false};
         if (binding == nullptr) return false;
         if (binding->press) binding->press();
         return true;
@@ -126,6 +148,7 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     // seen (the key was down before) belongs to no box.
     const bool release = !press && !key->isAutoRepeat();
     const bool sameBox = down != down_.end() ? down->second.place == here : here.inWindow;
+    if (press && down != down_.end()) down->second.lastSeenMs = clock_.elapsed();
     const bool held = release && physical && down != down_.end();
     if (held) {
         down->second.released = true;

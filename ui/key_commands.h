@@ -11,9 +11,15 @@
 // platform flags: a press of a key already down is a repeat, and so is a
 // release and press of the same moment, which is how X11 repeats a key when
 // Qt has not seen the press in time to flag the pair (a busy program, such
-// as one with a screen reader listening, often has not).
+// as one with a screen reader listening, often has not). A release can be
+// lost, though, with the box its press closed: the window system sends it to
+// a window that is gone. So a key that went down in a box since closed is
+// pressed afresh once it cannot be repeating any more: another key went down
+// after it (only the last key pressed repeats), or it has been quiet longer
+// than any repeat delay.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QKeyCombination>
 #include <QObject>
 #include <QPointer>
@@ -82,7 +88,12 @@ private:
         bool released = false;
         quint64 releasedAt = 0;
         std::function<void()> release;  // the window's command for it, held back meanwhile
+        qint64 lastSeenMs = 0;  // its last press or repeat, by our own clock
+        bool overtaken = false;  // another key went down after it
     };
+
+    // Its release went with the box it went down in.
+    bool Lost(const Down& down) const;
 
     const Binding* Find(Qt::Key key, Qt::KeyboardModifiers modifiers) const;
     bool Belongs(QWidget* widget) const;
@@ -91,6 +102,7 @@ private:
     std::vector<Binding> bindings_;
     std::map<quint32, Down> down_;  // by physical key where known, else by Qt key
     QTimer settle_;
+    QElapsedTimer clock_;
 };
 
 // The game's keys, each bound to the window command of the control it

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         QCoreApplication core(argc, argv);
         vesk::UseLanguage(vesk::PlayersLanguage());
         if (options.error) {
-            std::fputs((QStringLiteral("vesk: ") + vesk::Tr(*options.error) + u'\n').toLocal8Bit().constData(),
+            std::fputs((QStringLiteral("vesk: ") + vesk::Translated(*options.error) + u'\n').toLocal8Bit().constData(),
                        stderr);
             std::fputs(vesk::HelpText().toLocal8Bit().constData(), stderr);
             return 2;

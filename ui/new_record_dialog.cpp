@@ -74,7 +74,7 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     setWindowTitle(QStringLiteral("VESK"));
     setWindowIcon(PlanetIcon());
     resize(TwipsRect(layout::kRecordDialog).size());
-    move(TwipsRect(layout::kRecordDialog).topLeft());
+    // Not moved: Qt opens it centred over the game, wherever that stands.
 
     const QFont bigSerif = LayoutFont(kSerifFamily, 13.2, true);
     const QColor green(0x80, 0xFF, 0x80);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "platform/lock_file_instance_guard.h"
+#include "platform/qt_user_text_file.h"
 #include "ui/translation.h"
 
 namespace vesk {
@@ -95,6 +97,18 @@ int ResetRecords(const QString& recordsFile, bool yes, std::FILE* in, std::FILE*
     Put(out, Text(VESK_TEXT("CommandLine", "vesk: 古い記録のファイルは、次の名前で残しました: %1\n"
                                            "vesk: 次に始めるときは、記録なしの表からです。\n"),
                   {Arg(aside)}));
+    // The record flights go with their records, or the replay menu would
+    // still offer the flights of records no longer held.
+    const QString flights = info.dir().filePath(kRecordFlightsFileName.toString());
+    if (!QFileInfo::exists(flights) && !QFileInfo(flights).isSymLink()) return 0;
+    const QString flightsAside = KeepAside(flights, why);
+    if (flightsAside.isEmpty()) {
+        Put(err, Text(VESK_TEXT("CommandLine", "vesk: 記録飛行のファイル %1 を残せませんでした (%2)。"
+                                               "消すか名前を変えてください。\n"),
+                      {Arg(flights), Arg(why)}));
+        return 1;
+    }
+    Put(out, Text(VESK_TEXT("CommandLine", "vesk: 記録飛行のファイルも、次の名前で残しました: %1\n"), {Arg(flightsAside)}));
     return 0;
 }
 
