@@ -16,16 +16,27 @@
 
 namespace vesk::testing {
 
+// How many scripts are answering boxes now; with none, a box that opens is
+// one no test expected (qt_test_main.cpp fails it).
+inline int& ModalScripts() {
+    static int count = 0;
+    return count;
+}
+
 class ModalScript {
 public:
     using Step = std::function<void(QWidget*)>;
 
     ModalScript() {
+        ++ModalScripts();
         poll_.setInterval(5);
         QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
         poll_.start();
     }
-    ~ModalScript() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never opened"; }
+    ~ModalScript() {
+        --ModalScripts();
+        EXPECT_TRUE(steps_.empty()) << steps_.size() << " modal window(s) never opened";
+    }
 
     ModalScript& Then(Step step) {
         steps_.push_back(std::move(step));

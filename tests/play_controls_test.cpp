@@ -34,6 +34,7 @@
 #include "window_fixture.h"
 #include "ui/about_box.h"
 #include "ui/announcer.h"
+#include "ui/key_commands.h"
 #include "ui/gauge_panel.h"
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
@@ -407,7 +408,9 @@ TEST_F(PlayControlsTest, KeysWithoutTimestampsActAtEachPress) {
     auto tap = [&](Qt::Key key) {
         keys.Press(*window, key);
         keys.Release(*window, key);
-        QTest::qWait(100);  // a person's next key comes later than that
+        // A person's next key comes after the release has settled; a loaded
+        // machine may take longer than a person to get there.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->Keys().Settled(); }, 5000));
     };
     tap(Qt::Key_Return);
     ASSERT_EQ(window->Flight().State().Started, 1);

@@ -1,5 +1,7 @@
 #include "ui/key_commands.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -169,6 +171,10 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return true;
+}
+
+bool KeyCommands::Settled() const {
+    return std::none_of(down_.begin(), down_.end(), [](const auto& entry) { return entry.second.released; });
 }
 
 void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {

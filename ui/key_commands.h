@@ -58,6 +58,8 @@ public:
     // so a release still acts before the tick it came before; otherwise they
     // run a moment later by themselves.
     void Settle();
+    // No release is held back.
+    bool Settled() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

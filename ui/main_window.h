@@ -92,6 +92,7 @@ public:
     ReplayMenu& Replays() const { return *replayMenu_; }
     const Announcer& Voice() const { return *announcer_; }
     QAction* SoundAction() const { return soundAction_; }
+    const KeyCommands& Keys() const { return *keys_; }
     const QLabel* Banner() const { return banner_; }
     const QWidget* VerifiedMark(int level) const;
 
