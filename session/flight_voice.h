@@ -33,6 +33,8 @@ public:
     // command: what has changed by a step is said, in one announcement.
     void AfterTick(const FlightState& state, const FaceReadings& face);
     void AfterEngineCommand(const FlightState& state);
+    // A flight starts from the face as it stands: nothing of it is news.
+    void FlightStarted(const FaceReadings& face) { Reset(face); }
     // A banner that shows now is said with the next tick.
     void BannerShown(const Text& banner);
     // The three gauges and the message, at once.

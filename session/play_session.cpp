@@ -292,7 +292,9 @@ bool PlaySession::SaveRecords() {
 void PlaySession::Start() {
     if (!running_) return;
     EndReplay();
+    const bool starting = flight_->State().Started == 0;
     flight_->StartFlight();
+    if (starting && flight_->State().Started != 0) voice_.FlightStarted(tap_->Readings());
     // The sound may load now, a click away from any tick.
     platform_.sound.Prepare();
 }

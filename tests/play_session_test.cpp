@@ -275,6 +275,9 @@ TEST_F(PlaySessionTest, TheVoiceSaysEachStepOnce) {
     EXPECT_EQ(std::count(face.said.begin(), face.said.end(), u"エンジン停止"), 1);
     for (std::size_t i = 1; i < messagesSaid.size(); ++i) EXPECT_NE(messagesSaid[i], messagesSaid[i - 1]);
     EXPECT_FALSE(messagesSaid.empty());
+    // Coasting with a full tank says nothing of the fuel.
+    ASSERT_FALSE(read[u"残りエネルギー"].empty());
+    EXPECT_GT(read[u"残りエネルギー"].front(), 55);
     for (const std::u16string name : {u"残りエネルギー", u"月面モニター", u"スピード"}) {
         const std::vector<long>& ticks = read[name];
         EXPECT_FALSE(ticks.empty());
