@@ -671,12 +671,6 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
         <translation>The records are not valid, so the game cannot be played. Clear this site&apos;s data to start with no records.</translation>
     </message>
     <message>
-        <source>記録飛行のリプレイを保存できませんでした。<byte value="xd"/>
-記録そのものは保存してあります。</source>
-        <translation>The record flights could not be saved.
-The records themselves are saved.</translation>
-    </message>
-    <message>
         <source>ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。</source>
         <translation>Zanteo Game has ended. Reload the page to play again.</translation>
     </message>
@@ -701,10 +695,6 @@ The records are unchanged.</translation>
     <message>
         <source>メニュー</source>
         <translation>Menu</translation>
-    </message>
-    <message>
-        <source>情報: F1</source>
-        <translation>About: F1</translation>
     </message>
     <message>
         <source>最後の飛行</source>
