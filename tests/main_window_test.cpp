@@ -115,6 +115,31 @@ TEST_F(MainWindowTest, StartsReadyOnTheLayoutTheFlightIsTimedBy) {
     EXPECT_FALSE(timer->isActive());
 }
 
+// The face, the about box and the name box have fixed colours, and their
+// text is fixed with them: a dark desktop theme draws them pixel for pixel
+// as a light one does.
+TEST_F(MainWindowTest, TheGamesOwnFacesLookTheSameInADarkTheme) {
+    const auto shots = [this] {
+        auto window = Start();
+        AboutBox about(window.get());
+        NewRecordDialog record(QStringLiteral("初級の記録です"), QStringLiteral("98"), window.get());
+        auto* name = record.findChild<QLineEdit*>(QStringLiteral("Text1"));
+        name->setText(QStringLiteral("Ace"));
+        return std::vector<QImage>{window->centralWidget()->grab().toImage(), about.grab().toImage(),
+                                   name->grab().toImage()};
+    };
+    const std::vector<QImage> light = shots();
+    const QPalette before = QApplication::palette();
+    QPalette dark(QColor(0xEE, 0xEE, 0xEE), QColor(0x2A, 0x2A, 0x2A));
+    dark.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    QApplication::setPalette(dark);
+    const std::vector<QImage> darkShots = shots();
+    QApplication::setPalette(before);
+    const char* names[] = {"face", "about box", "name box"};
+    for (std::size_t i = 0; i < light.size(); ++i) EXPECT_EQ(darkShots[i], light[i]) << names[i];
+}
+
 TEST_F(MainWindowTest, CrashThroughTheButtonsShowsTheWreckAndItsMessage) {
     auto window = Start();
     const MainWindowControls& c = window->Controls();

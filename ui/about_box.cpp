@@ -14,9 +14,7 @@ AboutBox::AboutBox(QWidget* parent)
     setWindowTitle(QStringLiteral("VESK"));
     setFixedSize(TwipsRect(layout::kAboutBox).size());
     // Not moved: Qt opens it centred over the game, wherever that stands.
-    QPalette teal = palette();
-    teal.setColor(QPalette::Window, QColor(0x00, 0xC0, 0xC0));
-    setPalette(teal);
+    setPalette(FacePalette(QColor(0x00, 0xC0, 0xC0)));
     setAutoFillBackground(true);
 
     AddLabel(this, QStringLiteral("Label1_0"), TwipsRect(layout::kAboutTitle), QStringLiteral("VESK (Ver 1.00)"),

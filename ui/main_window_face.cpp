@@ -204,9 +204,7 @@ MainWindowFace::MainWindowFace(QWidget* parent) : QWidget(parent) {
     // Before any control exists: an interface, once made, is kept.
     InstallAccessibility();
     setFixedSize(kMainWindowClientSize);
-    QPalette face = palette();
-    face.setColor(QPalette::Window, kFaceColour);
-    setPalette(face);
+    setPalette(FacePalette(kFaceColour));
     setAutoFillBackground(true);
 
     AddPlayAndEngine(this, controls_);

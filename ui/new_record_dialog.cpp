@@ -103,7 +103,8 @@ NewRecordDialog::NewRecordDialog(const QString& congratulation, const QString& s
     // No maxLength: it would cut inside a character before the validator
     // could see the whole insertion; the validator keeps the limit.
     name_->setValidator(new WholeCharacters(name_));
-    QPalette white = name_->palette();
+    // White with black text whatever the theme.
+    QPalette white = FacePalette(Qt::white);
     white.setColor(QPalette::Base, Qt::white);
     name_->setPalette(white);
     name_->setFocus();

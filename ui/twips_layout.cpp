@@ -2,6 +2,9 @@
 
 #include <QLabel>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <memory>
 #include <cmath>
 
 namespace vesk {
@@ -15,6 +18,17 @@ QFont LayoutFont(const QString& family, double points, bool bold) {
     // large Japanese faces, which shows in start-up time and memory.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+QPalette FacePalette(const QColor& window) {
+    // Qt's own light palette, the same on every desktop.
+    static const QPalette light = [] {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        return fusion != nullptr ? fusion->standardPalette() : QPalette(Qt::black, QColor(0xEF, 0xEF, 0xEF));
+    }();
+    QPalette palette = light;
+    palette.setColor(QPalette::Window, window);
+    return palette;
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& objectName, QRect geometry, const QString& text,

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -37,6 +38,12 @@ inline const QString kSerifFamily = QStringLiteral("Liberation Serif");
 // Points at 120 dpi as a pixel size, so text keeps its proportions to the
 // boxes laid out at 12 twips per pixel (9 pt is 15 px).
 QFont LayoutFont(const QString& family, double points, bool bold = false);
+
+// The colours of a window of the game's own face (the main window's face,
+// the about box, the new-record dialog) on `window`: fixed, light, the same
+// in a dark or high-contrast desktop theme, as the face's fixed panel
+// colours need. Menus and the other dialogs follow the theme.
+QPalette FacePalette(const QColor& window);
 
 struct LabelStyle {
     QColor background;              // invalid: transparent
