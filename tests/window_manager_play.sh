@@ -13,6 +13,9 @@
 #                      X server's repeat belong together
 #   arrow-in-flight    a click on 初級, Enter, and ↓ during the flight: the
 #                      level and the fuel stay (the fuel gauge stays full)
+#   focus-away         Space held in a flight, another program's window takes
+#                      the keyboard, Space let go there, the game's window
+#                      back: the engine is off and the fuel no longer falls
 #   second-start       the game minimised, a second start exits 0 without a
 #                      word, and the window manager reports the game's window
 #                      shown and active again
@@ -97,6 +100,32 @@ case $case_name in
         echo "the result box stayed open through Space held and let go"
         x key Return
         x wait VESK 1 10 >/dev/null || fail "a fresh Enter did not close the result box"
+        ;;
+    focus-away)
+        start_game
+        # The blue of the fuel gauge's column, from its top to its bottom.
+        fuel() { x count "$window" 405 $((height - 218)) $((height - 96)) "#0000ff"; }
+        click 284 32  # START
+        sleep 0.5
+        x down space
+        sleep 1.5
+        burning=$(fuel)
+        sleep 0.5
+        [ "$(fuel)" -lt "$burning" ] || fail "Space held did not burn: fuel $burning, then $(fuel)"
+        $python "$here/x11_control.py" other elsewhere &  # its own pid, for the clean-up
+        pids+=($!)
+        read -r other _ < <(x wait elsewhere 1 10) || fail "the other window did not show"
+        x focus "$other"
+        sleep 0.5
+        x up space
+        sleep 0.3
+        x focus "$window"
+        sleep 0.5
+        before=$(fuel)
+        sleep 1.5
+        after=$(fuel)
+        [ "$after" = "$before" ] || fail "the engine burns with no key held: fuel $before, then $after"
+        echo "Space let go elsewhere: the engine stopped ($before of the gauge's pixels stay)"
         ;;
     arrow-in-flight)
         start_game

@@ -20,6 +20,10 @@ without a window manager (whose frames hold the game's windows).
   x11_control.py state ID                "shown" or "hidden", then "active" or
                                          "inactive", as the window manager says
   x11_control.py pixel ID X Y            the colour at X,Y in window ID, as #rrggbb
+  x11_control.py count ID X Y0 Y1 COLOUR how many pixels of column X, from Y0 to
+                                         Y1, are #rrggbb COLOUR
+  x11_control.py other NAME              a window of another program named NAME,
+                                         shown until this is killed
 
 Needs only libX11 and libXtst, which Xvfb and the X utilities bring along.
 """
@@ -85,6 +89,11 @@ x11.XGetImage.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, c
                           ctypes.c_ulong, ctypes.c_int]
 x11.XGetPixel.restype = ctypes.c_ulong
 x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XCreateSimpleWindow.restype = Window
+x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                    ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong]
+x11.XStoreName.argtypes = [ctypes.c_void_p, Window, ctypes.c_char_p]
+x11.XMapWindow.argtypes = [ctypes.c_void_p, Window]
 xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
@@ -278,6 +287,23 @@ def pixel(display, window, x, y):
     print(f"#{x11.XGetPixel(image, 0, 0) & 0xFFFFFF:06x}")
 
 
+def count(display, window, x, y0, y1, colour):
+    image = x11.XGetImage(display, window, x, y0, 1, y1 - y0 + 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        sys.exit(f"x11_control: cannot read column {x} of window {window}")
+    wanted = int(colour.lstrip("#"), 16)
+    print(sum(1 for y in range(y1 - y0 + 1) if x11.XGetPixel(image, 0, y) & 0xFFFFFF == wanted))
+
+
+def other(display, name):
+    window = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 300, 200, 0, 0, 0xFFFFFF)
+    x11.XStoreName(display, window, name.encode())
+    x11.XMapWindow(display, window)
+    x11.XSync(display, 0)
+    while True:
+        time.sleep(60)
+
+
 def main(args):
     if not args:
         sys.exit(__doc__)
@@ -311,6 +337,10 @@ def main(args):
         iconify(display, int(rest[0]))
     elif command == "pixel" and len(rest) == 3:
         pixel(display, int(rest[0]), int(rest[1]), int(rest[2]))
+    elif command == "count" and len(rest) == 5:
+        count(display, int(rest[0]), int(rest[1]), int(rest[2]), int(rest[3]), rest[4])
+    elif command == "other" and len(rest) == 1:
+        other(display, rest[0])
     elif command == "close" and len(rest) == 1:
         close(display, int(rest[0]))
     else:

@@ -36,11 +36,20 @@ KeyCommands::KeyCommands(QWidget* window) : QObject(window), window_(window) {
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &KeyCommands::Settle);
     // A key let go while another program had the keyboard sends its release
-    // there; forget every key down, or its next press would pass for a repeat.
+    // there: a key held into that counts as let go now (the engine stops,
+    // as OFF would), and every key down is forgotten, or its next press would
+    // pass for a repeat.
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive) return;
         Settle();
+        std::vector<std::function<void()>> letGo;
+        for (const auto& [id, down] : down_) {
+            if (!down.place.inWindow) continue;
+            const Binding* binding = Find(down.key, Qt::NoModifier);
+            if (binding != nullptr && binding->release) letGo.push_back(binding->release);
+        }
         down_.clear();
+        for (const auto& release : letGo) release();
     });
 }
 
@@ -140,7 +149,7 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
         if (!IsModifier(key->key())) {
             for (auto& [other, was] : down_) was.overtaken = true;
         }
-        down_[id] = {here, false, 0, {}, clock_.elapsed(), false};
+        down_[id] = {here, false, 0, {}, clock_.elapsed(), false, Qt::Key(key->key())};
         if (binding == nullptr) return false;
         if (binding->press) binding->press();
         return true;

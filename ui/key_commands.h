@@ -92,6 +92,7 @@ private:
         std::function<void()> release;  // the window's command for it, held back meanwhile
         qint64 lastSeenMs = 0;  // its last press or repeat, by our own clock
         bool overtaken = false;  // another key went down after it
+        Qt::Key key = Qt::Key_unknown;
     };
 
     // Its release went with the box it went down in.
