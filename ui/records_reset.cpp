@@ -5,11 +5,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <cerrno>
 #include <cstring>
 
 #include "platform/lock_file_instance_guard.h"
+#include "platform/user_directories.h"
 #include "ui/translation.h"
 
 namespace vesk {
@@ -42,8 +42,10 @@ QString KeepAside(const QString& path, QString& why) {
 }  // namespace
 
 QString RecordsFilePath() {
-    // As the settings store names it: organisation only, no application part.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TAV")).fileName();
+    // As the settings store names it, without opening anything: a QSettings
+    // would read the file, and a FIFO there would hold --help for good.
+    const QString config = UserConfigDirectory();
+    return config.isEmpty() ? QString() : config + QStringLiteral("/TAV.ini");
 }
 
 QString RefusalAdvice(const QString& recordsFile) {
