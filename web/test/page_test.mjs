@@ -326,8 +326,10 @@ test('quitting asks first: いいえ plays on, はい saves the records and ends
     await page.click('#messageYes');
     await page.waitForFunction(() => !document.getElementById('stopped').hidden);
     assert.match(await page.$eval('#stopped', (e) => e.textContent), /終了しました/);
-    const keys = Object.keys(await stored(page)).filter((k) => k.startsWith('TAV/VESK/')).sort();
-    assert.deepEqual(keys, ['HSFlag', 'HSH', 'HSHN', 'HSL', 'HSLN', 'HSM', 'HSMN'].map((k) => 'TAV/VESK/' + k));
+    const keys = Object.keys(await stored(page)).filter((k) => k.startsWith('TAV/VESK')).sort();
+    assert.deepEqual(keys, ['TAV/VESK']);
+    const section = (await stored(page))['TAV/VESK'].split('\n').map((line) => line.split('=')[0]);
+    assert.deepEqual(section, ['[VESK]', 'HSFlag', 'HSH', 'HSHN', 'HSL', 'HSLN', 'HSM', 'HSMN', '']);
     // What it saved passes its check at the next start.
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
@@ -362,7 +364,7 @@ test('keys, the voice switch, the demo and the about box work as on the desktop'
       await page.reload();
       await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       assert.equal(await page.$eval('#sound', (e) => e.textContent), voiceOn ? '音声: ON' : '音声: OFF');
-      const {touchdown} = await flyAndCompare(page, schedule, 'keys');
+      const {touchdown} = await flyAndCompare(page, schedule, 'mouse');
       await page.click('#messageOk');
       if (voiceOn) {
         await openBox(page);  // a record on the fresh table
@@ -481,6 +483,102 @@ test('records move out as the [VESK] section and back in; a file that does not v
     } finally {
       await other.close();
     }
+  } finally {
+    await chrome.close();
+  }
+});
+
+// Fills the origin's storage until not one more character fits.
+async function fillStorage(page) {
+  return page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      for (;;) {
+        try { localStorage.setItem('filler' + n, 'x'.repeat(size)); ++n; } catch (e) { break; }
+      }
+    }
+    // A new entry's name costs room too: the last characters go onto one.
+    if (n === 0) return false;
+    for (let last = localStorage.getItem('filler0'); ;) {
+      try { localStorage.setItem('filler0', last += 'x'); } catch (e) { return true; }
+    }
+  });
+}
+async function emptyFiller(page) {
+  await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('filler'))
+    .forEach((k) => localStorage.removeItem(k)));
+}
+const records = (page) => stored(page).then((all) =>
+  Object.fromEntries(Object.entries(all).filter(([k]) => k.startsWith('TAV/VESK'))));
+
+test('a full storage never costs the records: a save is all or nothing, and the player is told', async () => {
+  // A valid table as an older page kept it, one entry per key, whose new
+  // check value is longer than the old.
+  const legacy = {HSFlag: '100094', HSH: '1', HSHN: 'グ', HSL: '7', HSLN: 'x', HSM: '7', HSMN: 'aa'};
+  const beginner = demos.find((d) => d.level === 0).schedule;
+  const intermediate = demos.find((d) => d.level === 1).schedule;
+  const reload = async (page) => {
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' ||
+                                     document.querySelector('dialog[open]'));
+    assert.equal(await page.$('dialog[open]'), null, 'the table still verifies');
+  };
+  // A record flown and named; returns the box after the name.
+  const landRecord = async (page, schedule, name) => {
+    const {touchdown} = await flyAndCompare(page, schedule, 'mouse');
+    await page.click('#messageOk');
+    assert.equal((await openBox(page)).id, 'Form2');
+    await page.type('#Form2_Text1', name);
+    await page.click('#Form2_Command1');
+    // The touchdown ends once its boxes are closed: no box, or the box.
+    const box = page.waitForSelector('dialog[open]', {timeout: 0}).then(() => openBox(page));
+    box.catch(() => {});
+    return {touchdown, box: await Promise.race([touchdown.then(() => null), box])};
+  };
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    await page.evaluate((entries) => Object.entries(entries)
+      .forEach(([k, v]) => localStorage.setItem('TAV/VESK/' + k, v)), legacy);
+    await reload(page);
+    assert.equal(await page.$eval('#Label8_0', (e) => e.textContent), '7');
+    const before = await records(page);
+
+    // Full: the new record is refused whole, said so, and the old table stays.
+    assert.ok(await fillStorage(page), 'the storage filled up');
+    const refused = await landRecord(page, beginner, 'グaa');
+    assert.equal(refused.box && refused.box.text, '記録を保存できませんでした。');
+    assert.match(refused.box.icon, /critical/);
+    await page.click('#messageOk');
+    await refused.touchdown;
+    assert.deepEqual(await records(page), before);
+    await emptyFiller(page);
+    await reload(page);
+    assert.deepEqual([await page.$eval('#Label7_0', (e) => e.textContent),
+                      await page.$eval('#Label8_0', (e) => e.textContent)], ['x', '7']);
+
+    // With room, the table is one entry: the [VESK] section with its seven
+    // keys, as the desktop's file has it; the older entries are gone.
+    const saved = await landRecord(page, beginner, 'グaa');
+    assert.equal(saved.box, null, 'no box');
+    await saved.touchdown;
+    const one = await records(page);
+    assert.deepEqual(Object.keys(one), ['TAV/VESK']);
+    assert.match(one['TAV/VESK'], /^\[VESK\]\nHSFlag=-?\d+\nHSH=1\nHSHN=グ\nHSL=\d+\nHSLN=グaa\nHSM=7\nHSMN=aa\n$/);
+
+    // Full again: that one entry stays as it was.
+    assert.ok(await fillStorage(page), 'the storage filled up again');
+    const again = await landRecord(page, intermediate, 'ABCDEFG');
+    assert.equal(again.box && again.box.text, '記録を保存できませんでした。');
+    await page.click('#messageOk');
+    await again.touchdown;
+    assert.deepEqual(await records(page), one);
+    await emptyFiller(page);
+    await reload(page);
+    assert.deepEqual([await page.$eval('#Label7_0', (e) => e.textContent),
+                      await page.$eval('#Label7_1', (e) => e.textContent),
+                      await page.$eval('#Label8_1', (e) => e.textContent)], ['グaa', 'aa', '7']);
+    assert.deepEqual(page.errors, []);
   } finally {
     await chrome.close();
   }
