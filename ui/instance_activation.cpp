@@ -19,6 +19,10 @@ namespace vesk {
 namespace {
 
 constexpr qint64 kMaxRequest = 1024;
+// Served at once, and waiting in Qt's queue beyond them; the rest wait in
+// the kernel's backlog or are refused. A burst taken whole would use up the
+// descriptors, and at EMFILE Qt closes the server for good.
+constexpr int kMaxClients = 8;
 const QByteArray kShow = "show";
 const QByteArray kShown = "shown\n";
 
@@ -71,21 +75,36 @@ ActivationServer::ActivationServer(QWidget* window, const QString& path) : windo
         case Found::Nothing: break;
     }
     server_.setSocketOptions(QLocalServer::UserAccessOption);
+    server_.setMaxPendingConnections(kMaxClients);
+    server_.setListenBacklogSize(kMaxClients);
     if (!server_.listen(path)) return;
     connect(&server_, &QLocalServer::newConnection, this, &ActivationServer::Serve);
 }
 
-ActivationServer::~ActivationServer() = default;
+ActivationServer::~ActivationServer() {
+    for (QLocalSocket* client : server_.findChildren<QLocalSocket*>()) client->disconnect(this);
+}
 
 void ActivationServer::Serve() {
-    while (QLocalSocket* client = server_.nextPendingConnection()) {
+    while (served_ < kMaxClients) {
+        QLocalSocket* client = server_.nextPendingConnection();
+        if (client == nullptr) break;
+        ++served_;
+        connect(client, &QObject::destroyed, this, [this] {
+            --served_;
+            QTimer::singleShot(0, this, &ActivationServer::Serve);  // those waiting
+        });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         if (!PeerIsThisUser(client->socketDescriptor())) {
             client->abort();
+            client->deleteLater();
             continue;
         }
         // A client that never says its line is dropped.
-        QTimer::singleShot(2000, client, [client] { client->abort(); });
+        QTimer::singleShot(2000, client, [client] {
+            client->abort();
+            client->deleteLater();
+        });
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
             if (!client->canReadLine()) {
                 if (client->bytesAvailable() > kMaxRequest) client->abort();

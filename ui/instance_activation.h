@@ -35,6 +35,7 @@ private:
 
     QPointer<QWidget> window_;
     QLocalServer server_;
+    int served_ = 0;  // clients taken and not yet gone
 };
 
 // The second start's side: asks the game listening at `path` to show its
