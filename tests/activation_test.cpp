@@ -218,6 +218,27 @@ TEST_F(ActivationTest, ABurstOfConnectionsLeavesTheGameListening) {
     ::setrlimit(RLIMIT_NOFILE, &before);
 }
 
+// A runtime directory deeper than a socket address holds (154 bytes to the
+// socket): the game still listens there, and a second start still finds it.
+TEST_F(ActivationTest, ASocketPathLongerThanAnAddressStillServes) {
+    QString deep = dir.path();
+    while (deep.size() < 140) deep += QStringLiteral("/runtime-directory");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString longPath = deep + QStringLiteral("/vesk.socket");
+    ASSERT_GT(QFile::encodeName(longPath).size(), 108);
+    {
+        ActivationServer server(&window, longPath);
+        ASSERT_TRUE(server.Listening());
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(longPath).constData(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 077, 0u) << "only this user may connect";
+        EXPECT_TRUE(Ask(longPath));
+        ExpectShown();
+    }
+    EXPECT_FALSE(QFileInfo::exists(longPath)) << "the game removes its socket at the end";
+}
+
 TEST_F(ActivationTest, ASecondStartDoesNotWaitForAGameThatNeverAnswers) {
     const int silent = SocketFile(path, true);
     EXPECT_FALSE(Ask(path));  // returns, after its time-outs

@@ -1,7 +1,9 @@
 #include "ui/instance_activation.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -44,6 +46,20 @@ Found WhatIsAt(const QString& path) {
     return S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid() ? Found::OurSocket : Found::SomethingElse;
 }
 
+// A name for the socket at `path` that fits a socket address (107 bytes):
+// the path itself, or, under a deeper directory, the same file reached
+// through `directory`, a descriptor of its directory opened here and to be
+// closed by the caller once the name is no longer used.
+QString AddressFor(const QString& path, int& directory) {
+    directory = -1;
+    const QByteArray native = QFile::encodeName(path);
+    if (native.size() < static_cast<qsizetype>(sizeof(sockaddr_un{}.sun_path))) return path;
+    const QFileInfo file(path);
+    directory = ::open(QFile::encodeName(file.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return path;  // fails as before, at the address
+    return QStringLiteral("/proc/self/fd/%1/").arg(directory) + file.fileName();
+}
+
 // The token the desktop handed this (second) process to activate a window
 // with: Wayland's xdg-activation token, or X11's startup notification id.
 QByteArray OwnActivationToken() {
@@ -77,12 +93,14 @@ ActivationServer::ActivationServer(QWidget* window, const QString& path) : windo
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     server_.setMaxPendingConnections(kMaxClients);
     server_.setListenBacklogSize(kMaxClients);
-    if (!server_.listen(path)) return;
+    if (!server_.listen(AddressFor(path, directory_))) return;
     connect(&server_, &QLocalServer::newConnection, this, &ActivationServer::Serve);
 }
 
 ActivationServer::~ActivationServer() {
     for (QLocalSocket* client : server_.findChildren<QLocalSocket*>()) client->disconnect(this);
+    server_.close();  // removes the socket, perhaps through the directory's descriptor
+    if (directory_ >= 0) ::close(directory_);
 }
 
 void ActivationServer::Serve() {
@@ -127,8 +145,11 @@ void ActivationServer::Serve() {
 bool AskToShow(const QString& path, int timeoutMs) {
     if (path.isEmpty() || WhatIsAt(path) != Found::OurSocket) return false;
     QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs) || !PeerIsThisUser(socket.socketDescriptor())) return false;
+    int directory = -1;
+    socket.connectToServer(AddressFor(path, directory));
+    const bool connected = socket.waitForConnected(timeoutMs);
+    if (directory >= 0) ::close(directory);
+    if (!connected || !PeerIsThisUser(socket.socketDescriptor())) return false;
     QByteArray request = kShow;
     const QByteArray token = OwnActivationToken();
     if (!token.isEmpty() && IsToken(token)) request += ' ' + token;
