@@ -215,6 +215,9 @@ public:
     std::u16string Read(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                         const std::u16string& fallback) override {
         const std::u16string name = application + u"/" + section;
+        const std::optional<std::u16string> legacy = Stored(name + u"/" + key);
+        if (!seen_.contains(name)) seen_[name] = Stored(name);
+        seen_.try_emplace(name + u"/" + key, legacy);
         if (const std::optional<std::u16string> text = Stored(name)) {
             const auto entries = SectionEntries(*text, section);
             // An entry that is no section reads as values that fit nothing,
@@ -223,7 +226,7 @@ public:
             const auto found = entries->find(key);
             return found == entries->end() ? fallback : found->second;
         }
-        return Stored(name + u"/" + key).value_or(fallback);
+        return legacy.value_or(fallback);
     }
     void Write(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                const std::u16string& value) override {
@@ -243,6 +246,13 @@ public:
                 if (auto old = SectionEntries(*text, section)) entries = std::move(*old);
             }
             for (const auto& [key, value] : written) entries[key] = value;
+            // As the desktop: what another tab saved since this one read it
+            // (where tabs cannot keep each other out) is not written over.
+            if (ChangedSinceRead(name)) {
+                ok = false;
+                problem_ = {StoreTrouble::ChangedSinceRead, u"localStorage: " + name};
+                continue;
+            }
             const std::u16string text = SectionText(section, {entries.begin(), entries.end()});
             if (!Replace(name, text)) {
                 ok = false;
@@ -251,6 +261,10 @@ public:
             }
             // The older page's entries, now shadowed; a removal always succeeds.
             for (const auto& [key, value] : entries) Remove(name + u"/" + key);
+            for (auto& [entry, value] : seen_) {
+                if (entry.starts_with(name + u"/")) value.reset();
+            }
+            seen_[name] = text;
         }
         sections_.clear();
         for (const auto& [name, value] : pending_) {
@@ -275,6 +289,14 @@ public:
     void Put(const std::u16string& name, const std::u16string& value) { pending_[name] = value; }
 
 private:
+    // Whether the section, or an older page's entry of it, differs from
+    // what was read.
+    bool ChangedSinceRead(const std::u16string& name) {
+        for (const auto& [entry, value] : seen_) {
+            if ((entry == name || entry.starts_with(name + u"/")) && Stored(entry) != value) return true;
+        }
+        return false;
+    }
     bool Replace(const std::u16string& name, const std::u16string& text) {
         return js_store_write(name.data(), static_cast<int>(name.size()), text.data(), static_cast<int>(text.size())) !=
                    0 &&
@@ -284,6 +306,8 @@ private:
 
     std::map<std::pair<std::u16string, std::u16string>, std::map<std::u16string, std::u16string>> sections_;
     std::map<std::u16string, std::u16string> pending_;
+    // Each entry of a section as first read (nullopt: absent).
+    std::map<std::u16string, std::optional<std::u16string>> seen_;
     StoreProblem problem_;
 };
 

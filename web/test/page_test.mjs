@@ -508,6 +508,19 @@ async function emptyFiller(page) {
   await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('filler'))
     .forEach((k) => localStorage.removeItem(k)));
 }
+// A record flown and named; returns the touchdown and the box shown after
+// the name, if any (the touchdown ends once its boxes are closed).
+async function landRecord(page, schedule, name) {
+  await page.bringToFront();  // clicks wait for frames, which a tab behind does not draw
+  const {touchdown} = await flyAndCompare(page, schedule, 'mouse');
+  await page.click('#messageOk');
+  assert.equal((await openBox(page)).id, 'Form2');
+  await page.type('#Form2_Text1', name);
+  await page.click('#Form2_Command1');
+  const box = page.waitForSelector('dialog[open]', {timeout: 0}).then(() => openBox(page));
+  box.catch(() => {});
+  return {touchdown, box: await Promise.race([touchdown.then(() => null), box])};
+}
 const records = (page) => stored(page).then((all) =>
   Object.fromEntries(Object.entries(all).filter(([k]) => k.startsWith('TAV/VESK'))));
 
@@ -522,18 +535,6 @@ test('a full storage never costs the records: a save is all or nothing, and the 
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' ||
                                      document.querySelector('dialog[open]'));
     assert.equal(await page.$('dialog[open]'), null, 'the table still verifies');
-  };
-  // A record flown and named; returns the box after the name.
-  const landRecord = async (page, schedule, name) => {
-    const {touchdown} = await flyAndCompare(page, schedule, 'mouse');
-    await page.click('#messageOk');
-    assert.equal((await openBox(page)).id, 'Form2');
-    await page.type('#Form2_Text1', name);
-    await page.click('#Form2_Command1');
-    // The touchdown ends once its boxes are closed: no box, or the box.
-    const box = page.waitForSelector('dialog[open]', {timeout: 0}).then(() => openBox(page));
-    box.catch(() => {});
-    return {touchdown, box: await Promise.race([touchdown.then(() => null), box])};
   };
   const chrome = await browser();
   try {
@@ -595,6 +596,42 @@ test('a second tab of the game is refused in the page; the first plays on', asyn
     assert.equal(await first.$eval('#stopped', (e) => e.hidden), true);
     await first.keyboard.press('Enter');
     assert.equal(await first.evaluate(() => veskTest.tick()), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('without Web Locks, a second tab is refused all the same, and a tab that cannot ask overwrites no record', async () => {
+  const noLocks = 'Object.defineProperty(Navigator.prototype, "locks", {get: () => undefined});';
+  const chrome = await browser();
+  try {
+    const first = await open(chrome, {before: noLocks});
+    assert.equal(await first.evaluate(() => navigator.locks), undefined);
+    const second = await open(chrome, {before: noLocks});
+    await second.waitForFunction(() => !document.getElementById('stopped').hidden);
+    assert.match(await second.$eval('#stopped', (e) => e.textContent), /別のタブ/);
+    assert.equal(await first.$eval('#stopped', (e) => e.hidden), true);
+    await second.close();
+
+    // A tab with no way to ask plays beside the first; the first's record
+    // is saved, and the other's save, over a table it did not read, is
+    // refused and said so.
+    const blind = await open(chrome, {before: noLocks + 'window.BroadcastChannel = undefined;'});
+    assert.equal(await blind.$eval('#stopped', (e) => e.hidden), true);
+    const mine = await landRecord(first, '--height 406 0 on@55 off@195', 'FIRST');
+    assert.equal(mine.box, null);
+    await mine.touchdown;
+    const saved = await records(first);
+    assert.match(saved['TAV/VESK'], /HSLN=FIRST/);
+    const theirs = await landRecord(blind, demos.find((d) => d.level === 1).schedule, 'BLIND');
+    assert.equal(theirs.box && theirs.box.text, '記録を保存できませんでした。');
+    await blind.click('#messageOk');
+    await theirs.touchdown;
+    assert.deepEqual(await records(first), saved, 'the first tab\'s record kept');
+    await blind.reload();
+    await blind.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await blind.$eval('#Label7_0', (e) => e.textContent), 'FIRST');
+    assert.deepEqual([...first.errors, ...blind.errors], []);
   } finally {
     await chrome.close();
   }
