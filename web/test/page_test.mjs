@@ -285,6 +285,9 @@ test('records that fail their check value are refused with the game\'s message, 
     {'TAV/VESK/HSL': '99'},  // a score raised by hand
     {'TAV/VESK/HSLN': 'cheat'},  // a holder renamed
     {'TAV/VESK/HSFlag': '40000000000'},  // a check value that does not fit its field
+    // The same in the one entry of today's page: a score raised, no section at all.
+    {'TAV/VESK': '[VESK]\nHSFlag=100094\nHSH=1\nHSHN=グ\nHSL=8\nHSLN=x\nHSM=7\nHSMN=aa\n'},
+    {'TAV/VESK': 'HSFlag=0'},
   ];
   const chrome = await browser();
   try {
