@@ -168,22 +168,31 @@ public:
 
 }  // namespace
 
-std::u16string RecordsSectionText(const HighScoreTable& table) {
-    // QSettings orders the keys as strings: HSFlag, HSH, HSHN, HSL, HSLN, HSM, HSMN.
-    const auto& e = table.Entries;
-    const std::pair<const char16_t*, std::u16string> entries[] = {
-        {u"HSFlag", IntegerText(table.CheckValue)}, {u"HSH", IntegerText(e[kAdvanced].Score)},
-        {u"HSHN", e[kAdvanced].Name},              {u"HSL", IntegerText(e[kBeginner].Score)},
-        {u"HSLN", e[kBeginner].Name},              {u"HSM", IntegerText(e[kIntermediate].Score)},
-        {u"HSMN", e[kIntermediate].Name},
-    };
-    std::u16string text = u"[" + kSection + u"]\n";
+std::u16string SectionText(std::u16string_view name,
+                           const std::vector<std::pair<std::u16string, std::u16string>>& entries) {
+    std::u16string text = u"[" + std::u16string(name) + u"]\n";
     for (const auto& [key, value] : entries) text += key + (u"=" + EscapedValue(value)) + u"\n";
     return text;
 }
 
-std::optional<HighScoreTable> ParseRecordsSection(std::u16string_view text) {
-    SectionStore store;
+std::u16string RecordsSectionText(const HighScoreTable& table) {
+    // QSettings orders the keys as strings: HSFlag, HSH, HSHN, HSL, HSLN, HSM, HSMN.
+    const auto& e = table.Entries;
+    return SectionText(kSection, {
+                                     {u"HSFlag", IntegerText(table.CheckValue)},
+                                     {u"HSH", IntegerText(e[kAdvanced].Score)},
+                                     {u"HSHN", e[kAdvanced].Name},
+                                     {u"HSL", IntegerText(e[kBeginner].Score)},
+                                     {u"HSLN", e[kBeginner].Name},
+                                     {u"HSM", IntegerText(e[kIntermediate].Score)},
+                                     {u"HSMN", e[kIntermediate].Name},
+                                 });
+}
+
+std::optional<std::map<std::u16string, std::u16string>> SectionEntries(std::u16string_view text,
+                                                                       std::u16string_view name) {
+    std::map<std::u16string, std::u16string> entries;
+    const std::u16string header = u"[" + std::u16string(name) + u"]";
     bool inSection = false;
     bool sectionSeen = false;
     std::size_t at = 0;
@@ -194,7 +203,7 @@ std::optional<HighScoreTable> ParseRecordsSection(std::u16string_view text) {
         at = end + 1;
         if (line.empty() || line.front() == u';' || line.front() == u'#') continue;
         if (line.front() == u'[') {
-            inSection = line == u"[VESK]";
+            inSection = line == header;
             sectionSeen = sectionSeen || inSection;
             continue;
         }
@@ -203,9 +212,17 @@ std::optional<HighScoreTable> ParseRecordsSection(std::u16string_view text) {
         if (equals == std::u16string_view::npos) continue;
         const std::optional<std::u16string> value = UnescapedValue(line.substr(equals + 1));
         if (!value) return std::nullopt;
-        store.values[std::u16string(Trimmed(line.substr(0, equals)))] = *value;
+        entries[std::u16string(Trimmed(line.substr(0, equals)))] = *value;
     }
     if (!sectionSeen) return std::nullopt;
+    return entries;
+}
+
+std::optional<HighScoreTable> ParseRecordsSection(std::u16string_view text) {
+    const auto entries = SectionEntries(text, kSection);
+    if (!entries) return std::nullopt;
+    SectionStore store;
+    store.values = *entries;
     HighScoreTable table;
     if (!LoadHighScores(store, table) || ComputeCheckValue(table) != table.CheckValue) return std::nullopt;
     return table;

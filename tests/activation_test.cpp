@@ -4,19 +4,27 @@
 // here (it blocks as the real one does), the running game this process.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <thread>
@@ -145,6 +153,90 @@ TEST_F(ActivationTest, WhatIsNotThisUsersSocketIsLeftAloneAndIgnored) {
         QFile::remove(path);
         QDir().rmdir(path);
     }
+}
+
+// A child process connects `count` sockets to `path` as fast as it can for
+// two seconds, holding each, writes one byte to `done` with how many it
+// made, and keeps them until killed.
+pid_t Burst(const QString& path, int count, int done) {
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    int made = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (made < count && std::chrono::steady_clock::now() < end) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd < 0) break;
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            ++made;
+        } else {
+            ::close(fd);  // the backlog is full: this one is refused
+            ::usleep(200);
+        }
+    }
+    const char report = made >= count ? 'a' : 'b';  // all made, or some refused
+    (void)!::write(done, &report, 1);
+    ::pause();
+    ::_exit(0);
+}
+
+// 1,500 connections of this user at once, in a game that may hold 300 open
+// files: the excess waits or is refused, the game keeps listening, and a
+// second start afterwards still shows the window.
+TEST_F(ActivationTest, ABurstOfConnectionsLeavesTheGameListening) {
+    ActivationServer server(&window, path);
+    ASSERT_TRUE(server.Listening());
+    int pipe[2];
+    ASSERT_EQ(::pipe2(pipe, O_NONBLOCK | O_CLOEXEC), 0);
+    const pid_t child = Burst(path, 1500, pipe[1]);
+    ASSERT_GT(child, 0);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit low = before;
+    low.rlim_cur = 300;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    // The game's own event loop, not qWaitFor's, which sleeps between rounds.
+    QEventLoop loop;
+    QSocketNotifier reported(pipe[0], QSocketNotifier::Read);
+    QObject::connect(&reported, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    char report = 0;
+    EXPECT_EQ(::read(pipe[0], &report, 1), 1) << "the burst did not end";
+    QTest::qWait(200);
+    EXPECT_TRUE(server.Listening()) << "the burst closed the server";
+    EXPECT_TRUE(QFileInfo::exists(path));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipe[0]);
+    ::close(pipe[1]);
+    EXPECT_TRUE(Ask(path));
+    ExpectShown();
+    ::setrlimit(RLIMIT_NOFILE, &before);
+}
+
+// A runtime directory deeper than a socket address holds (154 bytes to the
+// socket): the game still listens there, and a second start still finds it.
+TEST_F(ActivationTest, ASocketPathLongerThanAnAddressStillServes) {
+    QString deep = dir.path();
+    while (deep.size() < 140) deep += QStringLiteral("/runtime-directory");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString longPath = deep + QStringLiteral("/vesk.socket");
+    ASSERT_GT(QFile::encodeName(longPath).size(), 108);
+    {
+        ActivationServer server(&window, longPath);
+        ASSERT_TRUE(server.Listening());
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(longPath).constData(), &info), 0);
+        EXPECT_TRUE(S_ISSOCK(info.st_mode));
+        EXPECT_EQ(info.st_mode & 077, 0u) << "only this user may connect";
+        EXPECT_TRUE(Ask(longPath));
+        ExpectShown();
+    }
+    EXPECT_FALSE(QFileInfo::exists(longPath)) << "the game removes its socket at the end";
 }
 
 TEST_F(ActivationTest, ASecondStartDoesNotWaitForAGameThatNeverAnswers) {

@@ -30,6 +30,12 @@ int QtOptionWords(std::string_view word) {
     return 0;
 }
 
+// With no place for the player's files, where the file would be by default.
+QString RecordsFile() {
+    const QString path = RecordsFilePath();
+    return path.isEmpty() ? QStringLiteral("~/.config/TAV.ini") : path;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
@@ -77,7 +83,7 @@ QString HelpText() {
                        "                   古いファイルは名前を変えて残します。端末で確認を聞きます。\n"
                        "                   記録のファイルがチェック値に合わず始められないとき\n"
                        "                   (「レジストリが不正です。」) に使います。"),
-             {RecordsFilePath().toStdU16String()}),
+             {RecordsFile().toStdU16String()}),
         VESK_TEXT("CommandLine", "  --yes            確認を聞かずに --reset-records を行います。"),
         VESK_TEXT("CommandLine",
                   "  --replay 飛行    飛行を一つ、始めからリプレイします。飛行は flight-trace の\n"

@@ -1,7 +1,9 @@
 #include "ui/instance_activation.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -19,6 +21,10 @@ namespace vesk {
 namespace {
 
 constexpr qint64 kMaxRequest = 1024;
+// Served at once, and waiting in Qt's queue beyond them; the rest wait in
+// the kernel's backlog or are refused. A burst taken whole would use up the
+// descriptors, and at EMFILE Qt closes the server for good.
+constexpr int kMaxClients = 8;
 const QByteArray kShow = "show";
 const QByteArray kShown = "shown\n";
 
@@ -38,6 +44,20 @@ Found WhatIsAt(const QString& path) {
         return errno == ENOENT ? Found::Nothing : Found::SomethingElse;
     }
     return S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid() ? Found::OurSocket : Found::SomethingElse;
+}
+
+// A name for the socket at `path` that fits a socket address (107 bytes):
+// the path itself, or, under a deeper directory, the same file reached
+// through `directory`, a descriptor of its directory opened here and to be
+// closed by the caller once the name is no longer used.
+QString AddressFor(const QString& path, int& directory) {
+    directory = -1;
+    const QByteArray native = QFile::encodeName(path);
+    if (native.size() < static_cast<qsizetype>(sizeof(sockaddr_un{}.sun_path))) return path;
+    const QFileInfo file(path);
+    directory = ::open(QFile::encodeName(file.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return path;  // fails as before, at the address
+    return QStringLiteral("/proc/self/fd/%1/").arg(directory) + file.fileName();
 }
 
 // The token the desktop handed this (second) process to activate a window
@@ -71,21 +91,38 @@ ActivationServer::ActivationServer(QWidget* window, const QString& path) : windo
         case Found::Nothing: break;
     }
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(path)) return;
+    server_.setMaxPendingConnections(kMaxClients);
+    server_.setListenBacklogSize(kMaxClients);
+    if (!server_.listen(AddressFor(path, directory_))) return;
     connect(&server_, &QLocalServer::newConnection, this, &ActivationServer::Serve);
 }
 
-ActivationServer::~ActivationServer() = default;
+ActivationServer::~ActivationServer() {
+    for (QLocalSocket* client : server_.findChildren<QLocalSocket*>()) client->disconnect(this);
+    server_.close();  // removes the socket, perhaps through the directory's descriptor
+    if (directory_ >= 0) ::close(directory_);
+}
 
 void ActivationServer::Serve() {
-    while (QLocalSocket* client = server_.nextPendingConnection()) {
+    while (served_ < kMaxClients) {
+        QLocalSocket* client = server_.nextPendingConnection();
+        if (client == nullptr) break;
+        ++served_;
+        connect(client, &QObject::destroyed, this, [this] {
+            --served_;
+            QTimer::singleShot(0, this, &ActivationServer::Serve);  // those waiting
+        });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
         if (!PeerIsThisUser(client->socketDescriptor())) {
             client->abort();
+            client->deleteLater();
             continue;
         }
         // A client that never says its line is dropped.
-        QTimer::singleShot(2000, client, [client] { client->abort(); });
+        QTimer::singleShot(2000, client, [client] {
+            client->abort();
+            client->deleteLater();
+        });
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
             if (!client->canReadLine()) {
                 if (client->bytesAvailable() > kMaxRequest) client->abort();
@@ -108,8 +145,11 @@ void ActivationServer::Serve() {
 bool AskToShow(const QString& path, int timeoutMs) {
     if (path.isEmpty() || WhatIsAt(path) != Found::OurSocket) return false;
     QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs) || !PeerIsThisUser(socket.socketDescriptor())) return false;
+    int directory = -1;
+    socket.connectToServer(AddressFor(path, directory));
+    const bool connected = socket.waitForConnected(timeoutMs);
+    if (directory >= 0) ::close(directory);
+    if (!connected || !PeerIsThisUser(socket.socketDescriptor())) return false;
     QByteArray request = kShow;
     const QByteArray token = OwnActivationToken();
     if (!token.isEmpty() && IsToken(token)) request += ' ' + token;

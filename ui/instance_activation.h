@@ -35,6 +35,8 @@ private:
 
     QPointer<QWidget> window_;
     QLocalServer server_;
+    int served_ = 0;  // clients taken and not yet gone
+    int directory_ = -1;  // the socket's directory, when its path is too long for an address
 };
 
 // The second start's side: asks the game listening at `path` to show its

@@ -6,12 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 #include "platform/lock_file_instance_guard.h"
 #include "platform/qt_user_text_file.h"
+#include "platform/user_directories.h"
 #include "ui/translation.h"
 
 namespace vesk {
@@ -44,8 +45,10 @@ QString KeepAside(const QString& path, QString& why) {
 }  // namespace
 
 QString RecordsFilePath() {
-    // As the settings store names it: organisation only, no application part.
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("TAV")).fileName();
+    // As the settings store names it, without opening anything: a QSettings
+    // would read the file, and a FIFO there would hold --help for good.
+    const QString config = UserConfigDirectory();
+    return config.isEmpty() ? QString() : config + QStringLiteral("/TAV.ini");
 }
 
 QString RefusalAdvice(const QString& recordsFile) {
@@ -63,14 +66,20 @@ int ResetRecords(const QString& recordsFile, bool yes, std::FILE* in, std::FILE*
                       {Arg(recordsFile)}));
         return 0;
     }
-    // A running game would write its table back at the exit.
-    LockFileInstanceGuard instance;
-    if (instance.AnotherInstanceRunning()) {
+    // A running game would write its table back at the exit. Said before
+    // the question, but the lock is held only for the rename: a game
+    // started while the question waits plays, and the reset then refuses.
+    const auto gameRunning = [&]() -> std::unique_ptr<LockFileInstanceGuard> {
+        auto instance = std::make_unique<LockFileInstanceGuard>();
+        if (!instance->AnotherInstanceRunning()) return instance;
         Put(err, VESK_TEXT("CommandLine",
                            "vesk: ゲームが動いています。終了してから、もう一度実行してください。何も変えていません。\n"));
-        return 1;
-    }
+        return nullptr;
+    };
+    std::unique_ptr<LockFileInstanceGuard> held = gameRunning();
+    if (!held) return 1;
     if (!yes) {
+        held.reset();
         if (::isatty(::fileno(in)) == 0) {
             Put(err, VESK_TEXT("CommandLine", "vesk: 確認を聞く端末がないので、何も変えていません。"
                                               "確認なしで行うには --yes を付けてください。\n"));
@@ -86,6 +95,8 @@ int ResetRecords(const QString& recordsFile, bool yes, std::FILE* in, std::FILE*
             Put(err, VESK_TEXT("CommandLine", "vesk: やめました。何も変えていません。\n"));
             return 1;
         }
+        held = gameRunning();
+        if (!held) return 1;
     }
     QString why;
     const QString aside = KeepAside(recordsFile, why);

@@ -12,7 +12,8 @@
 
 namespace vesk {
 
-// Where the settings store keeps the records: <config>/TAV.ini.
+// Where the settings store keeps the records: <config>/TAV.ini; empty when
+// there is no place for the player's files. Named, never opened.
 QString RecordsFilePath();
 
 // The texts below are in the current language (ui/translation.h).

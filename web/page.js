@@ -546,8 +546,10 @@
       });
     },
     // One game per browser: the lock is held for as long as the page lives.
+    // Without Web Locks (plain http off this machine), the tabs ask each
+    // other over a BroadcastChannel.
     claimInstance() {
-      if (!navigator.locks) return Promise.resolve(1);
+      if (!navigator.locks) return claimByAsking();
       return new Promise((resolve) => {
         navigator.locks.request('vesk-game', {ifAvailable: true}, (lock) => {
           if (!lock) {
@@ -576,6 +578,29 @@
     },
   };
   window.veskPage = page;
+
+  // "who" asks whether a tab plays; a tab that plays answers "here". Two
+  // tabs asking at once: the smaller id plays. Events, unlike timers, reach
+  // a hidden tab at once.
+  function claimByAsking() {
+    if (typeof BroadcastChannel !== 'function') return Promise.resolve(1);
+    const channel = new BroadcastChannel('vesk-game');
+    const id = Math.random();
+    let playing = false;
+    let lost = false;
+    channel.onmessage = ({data}) => {
+      if (data.type === 'here') lost = true;
+      if (data.type !== 'who') return;
+      if (playing) channel.postMessage({type: 'here'});
+      else if (data.id < id) lost = true;
+    };
+    channel.postMessage({type: 'who', id});
+    return new Promise((resolve) => setTimeout(() => {
+      playing = !lost;
+      if (!playing) channel.close();
+      resolve(playing ? 1 : 0);
+    }, 300));
+  }
 
   function showPaused() {
     $('notice').hidden = !face.paused;

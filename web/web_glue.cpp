@@ -204,38 +204,78 @@ public:
     }
 };
 
-// localStorage: the application, section and key of the desktop's store
-// make one entry's name ("TAV/VESK/HSL").
+// localStorage: each section of the desktop's store is one entry named by
+// its application and section ("TAV/VESK"), holding the section as the
+// desktop's file has it ("[VESK]" and the seven entries), so a save is one
+// write that the browser takes whole or not at all. An older page kept
+// each value in an entry of its own ("TAV/VESK/HSL"): read while there is
+// no section entry, and removed once one is written.
 class WebStore final : public SettingsStore {
 public:
     std::u16string Read(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                         const std::u16string& fallback) override {
-        return Stored(application + u"/" + section + u"/" + key).value_or(fallback);
+        const std::u16string name = application + u"/" + section;
+        const std::optional<std::u16string> legacy = Stored(name + u"/" + key);
+        if (!seen_.contains(name)) seen_[name] = Stored(name);
+        seen_.try_emplace(name + u"/" + key, legacy);
+        if (const std::optional<std::u16string> text = Stored(name)) {
+            const auto entries = SectionEntries(*text, section);
+            // An entry that is no section reads as values that fit nothing,
+            // so the records' check refuses it rather than overwrite it.
+            if (!entries) return u"";
+            const auto found = entries->find(key);
+            return found == entries->end() ? fallback : found->second;
+        }
+        return legacy.value_or(fallback);
     }
     void Write(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                const std::u16string& value) override {
-        Put(application + u"/" + section + u"/" + key, value);
+        sections_[{application, section}][key] = value;
     }
-    // All or nothing: each value is written and read back; on any refusal
-    // or difference the values as they were are put back.
+    // All or nothing: each section is written in one piece and read back;
+    // a write the browser refuses (a full storage) leaves the old entry as
+    // it was. Then the files, each one entry.
     bool Commit() override {
-        std::map<std::u16string, std::optional<std::u16string>> before;
-        for (const auto& [key, value] : pending_) before[key] = Stored(key);
         bool ok = true;
-        for (const auto& [key, value] : pending_) {
-            ok = ok && js_store_write(key.data(), static_cast<int>(key.size()), value.data(),
-                                      static_cast<int>(value.size())) != 0;
-            ok = ok && Stored(key) == value;
-        }
-        if (!ok) {
-            for (const auto& [key, value] : before) {
-                js_store_write(key.data(), static_cast<int>(key.size()), value ? value->data() : nullptr,
-                               value ? static_cast<int>(value->size()) : -1);
+        problem_ = {};
+        for (const auto& [where, written] : sections_) {
+            const auto& [application, section] = where;
+            const std::u16string name = application + u"/" + section;
+            std::map<std::u16string, std::u16string> entries;
+            if (const std::optional<std::u16string> text = Stored(name)) {
+                if (auto old = SectionEntries(*text, section)) entries = std::move(*old);
             }
+            for (const auto& [key, value] : written) entries[key] = value;
+            // As the desktop: what another tab saved since this one read it
+            // (where tabs cannot keep each other out) is not written over.
+            if (ChangedSinceRead(name)) {
+                ok = false;
+                problem_ = {StoreTrouble::ChangedSinceRead, u"localStorage: " + name};
+                continue;
+            }
+            const std::u16string text = SectionText(section, {entries.begin(), entries.end()});
+            if (!Replace(name, text)) {
+                ok = false;
+                problem_ = {StoreTrouble::None, u"localStorage: " + name};
+                continue;
+            }
+            // The older page's entries, now shadowed; a removal always succeeds.
+            for (const auto& [key, value] : entries) Remove(name + u"/" + key);
+            for (auto& [entry, value] : seen_) {
+                if (entry.starts_with(name + u"/")) value.reset();
+            }
+            seen_[name] = text;
+        }
+        sections_.clear();
+        for (const auto& [name, value] : pending_) {
+            if (Replace(name, value)) continue;
+            ok = false;
+            problem_ = {StoreTrouble::None, u"localStorage: " + name};
         }
         pending_.clear();
         return ok;
     }
+    StoreProblem CommitProblem() override { return problem_; }
 
     // An entry by its whole name; nullopt when absent.
     std::optional<std::u16string> Stored(const std::u16string& name) {
@@ -249,7 +289,26 @@ public:
     void Put(const std::u16string& name, const std::u16string& value) { pending_[name] = value; }
 
 private:
+    // Whether the section, or an older page's entry of it, differs from
+    // what was read.
+    bool ChangedSinceRead(const std::u16string& name) {
+        for (const auto& [entry, value] : seen_) {
+            if ((entry == name || entry.starts_with(name + u"/")) && Stored(entry) != value) return true;
+        }
+        return false;
+    }
+    bool Replace(const std::u16string& name, const std::u16string& text) {
+        return js_store_write(name.data(), static_cast<int>(name.size()), text.data(), static_cast<int>(text.size())) !=
+                   0 &&
+               Stored(name) == text;
+    }
+    void Remove(const std::u16string& name) { js_store_write(name.data(), static_cast<int>(name.size()), nullptr, -1); }
+
+    std::map<std::pair<std::u16string, std::u16string>, std::map<std::u16string, std::u16string>> sections_;
     std::map<std::u16string, std::u16string> pending_;
+    // Each entry of a section as first read (nullopt: absent).
+    std::map<std::u16string, std::optional<std::u16string>> seen_;
+    StoreProblem problem_;
 };
 
 // A small file of the player's (the record flights, the flight log) as

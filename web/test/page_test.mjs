@@ -285,6 +285,9 @@ test('records that fail their check value are refused with the game\'s message, 
     {'TAV/VESK/HSL': '99'},  // a score raised by hand
     {'TAV/VESK/HSLN': 'cheat'},  // a holder renamed
     {'TAV/VESK/HSFlag': '40000000000'},  // a check value that does not fit its field
+    // The same in the one entry of today's page: a score raised, no section at all.
+    {'TAV/VESK': '[VESK]\nHSFlag=100094\nHSH=1\nHSHN=グ\nHSL=8\nHSLN=x\nHSM=7\nHSMN=aa\n'},
+    {'TAV/VESK': 'HSFlag=0'},
   ];
   const chrome = await browser();
   try {
@@ -326,8 +329,10 @@ test('quitting asks first: いいえ plays on, はい saves the records and ends
     await page.click('#messageYes');
     await page.waitForFunction(() => !document.getElementById('stopped').hidden);
     assert.match(await page.$eval('#stopped', (e) => e.textContent), /終了しました/);
-    const keys = Object.keys(await stored(page)).filter((k) => k.startsWith('TAV/VESK/')).sort();
-    assert.deepEqual(keys, ['HSFlag', 'HSH', 'HSHN', 'HSL', 'HSLN', 'HSM', 'HSMN'].map((k) => 'TAV/VESK/' + k));
+    const keys = Object.keys(await stored(page)).filter((k) => k.startsWith('TAV/VESK')).sort();
+    assert.deepEqual(keys, ['TAV/VESK']);
+    const section = (await stored(page))['TAV/VESK'].split('\n').map((line) => line.split('=')[0]);
+    assert.deepEqual(section, ['[VESK]', 'HSFlag', 'HSH', 'HSHN', 'HSL', 'HSLN', 'HSM', 'HSMN', '']);
     // What it saved passes its check at the next start.
     await page.reload();
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
@@ -362,7 +367,7 @@ test('keys, the voice switch, the demo and the about box work as on the desktop'
       await page.reload();
       await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
       assert.equal(await page.$eval('#sound', (e) => e.textContent), voiceOn ? '音声: ON' : '音声: OFF');
-      const {touchdown} = await flyAndCompare(page, schedule, 'keys');
+      const {touchdown} = await flyAndCompare(page, schedule, 'mouse');
       await page.click('#messageOk');
       if (voiceOn) {
         await openBox(page);  // a record on the fresh table
@@ -486,6 +491,103 @@ test('records move out as the [VESK] section and back in; a file that does not v
   }
 });
 
+// Fills the origin's storage until not one more character fits.
+async function fillStorage(page) {
+  return page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 1; size >>= 1) {
+      for (;;) {
+        try { localStorage.setItem('filler' + n, 'x'.repeat(size)); ++n; } catch (e) { break; }
+      }
+    }
+    // A new entry's name costs room too: the last characters go onto one.
+    if (n === 0) return false;
+    for (let last = localStorage.getItem('filler0'); ;) {
+      try { localStorage.setItem('filler0', last += 'x'); } catch (e) { return true; }
+    }
+  });
+}
+async function emptyFiller(page) {
+  await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('filler'))
+    .forEach((k) => localStorage.removeItem(k)));
+}
+// A record flown and named; returns the touchdown and the box shown after
+// the name, if any (the touchdown ends once its boxes are closed).
+async function landRecord(page, schedule, name) {
+  await page.bringToFront();  // clicks wait for frames, which a tab behind does not draw
+  const {touchdown} = await flyAndCompare(page, schedule, 'mouse');
+  await page.click('#messageOk');
+  assert.equal((await openBox(page)).id, 'Form2');
+  await page.type('#Form2_Text1', name);
+  await page.click('#Form2_Command1');
+  const box = page.waitForSelector('dialog[open]', {timeout: 0}).then(() => openBox(page));
+  box.catch(() => {});
+  return {touchdown, box: await Promise.race([touchdown.then(() => null), box])};
+}
+const records = (page) => stored(page).then((all) =>
+  Object.fromEntries(Object.entries(all).filter(([k]) => k.startsWith('TAV/VESK'))));
+
+test('a full storage never costs the records: a save is all or nothing, and the player is told', async () => {
+  // A valid table as an older page kept it, one entry per key, whose new
+  // check value is longer than the old.
+  const legacy = {HSFlag: '100094', HSH: '1', HSHN: 'グ', HSL: '7', HSLN: 'x', HSM: '7', HSMN: 'aa'};
+  const beginner = demos.find((d) => d.level === 0).schedule;
+  const intermediate = demos.find((d) => d.level === 1).schedule;
+  const reload = async (page) => {
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true' ||
+                                     document.querySelector('dialog[open]'));
+    assert.equal(await page.$('dialog[open]'), null, 'the table still verifies');
+  };
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    await page.evaluate((entries) => Object.entries(entries)
+      .forEach(([k, v]) => localStorage.setItem('TAV/VESK/' + k, v)), legacy);
+    await reload(page);
+    assert.equal(await page.$eval('#Label8_0', (e) => e.textContent), '7');
+    const before = await records(page);
+
+    // Full: the new record is refused whole, said so, and the old table stays.
+    assert.ok(await fillStorage(page), 'the storage filled up');
+    const refused = await landRecord(page, beginner, 'グaa');
+    assert.equal(refused.box && refused.box.text, '記録を保存できませんでした。');
+    assert.match(refused.box.icon, /critical/);
+    await page.click('#messageOk');
+    await refused.touchdown;
+    assert.deepEqual(await records(page), before);
+    await emptyFiller(page);
+    await reload(page);
+    assert.deepEqual([await page.$eval('#Label7_0', (e) => e.textContent),
+                      await page.$eval('#Label8_0', (e) => e.textContent)], ['x', '7']);
+
+    // With room, the table is one entry: the [VESK] section with its seven
+    // keys, as the desktop's file has it; the older entries are gone.
+    const saved = await landRecord(page, beginner, 'グaa');
+    assert.equal(saved.box, null, 'no box');
+    await saved.touchdown;
+    const one = await records(page);
+    assert.deepEqual(Object.keys(one), ['TAV/VESK']);
+    assert.match(one['TAV/VESK'], /^\[VESK\]\nHSFlag=-?\d+\nHSH=1\nHSHN=グ\nHSL=\d+\nHSLN=グaa\nHSM=7\nHSMN=aa\n$/);
+
+    // Full again: that one entry stays as it was.
+    assert.ok(await fillStorage(page), 'the storage filled up again');
+    const again = await landRecord(page, intermediate, 'ABCDEFG');
+    assert.equal(again.box && again.box.text, '記録を保存できませんでした。');
+    await page.click('#messageOk');
+    await again.touchdown;
+    assert.deepEqual(await records(page), one);
+    await emptyFiller(page);
+    await reload(page);
+    assert.deepEqual([await page.$eval('#Label7_0', (e) => e.textContent),
+                      await page.$eval('#Label7_1', (e) => e.textContent),
+                      await page.$eval('#Label8_1', (e) => e.textContent)], ['グaa', 'aa', '7']);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await chrome.close();
+  }
+});
+
 test('a second tab of the game is refused in the page; the first plays on', async () => {
   const chrome = await browser();
   try {
@@ -497,6 +599,42 @@ test('a second tab of the game is refused in the page; the first plays on', asyn
     assert.equal(await first.$eval('#stopped', (e) => e.hidden), true);
     await first.keyboard.press('Enter');
     assert.equal(await first.evaluate(() => veskTest.tick()), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('without Web Locks, a second tab is refused all the same, and a tab that cannot ask overwrites no record', async () => {
+  const noLocks = 'Object.defineProperty(Navigator.prototype, "locks", {get: () => undefined});';
+  const chrome = await browser();
+  try {
+    const first = await open(chrome, {before: noLocks});
+    assert.equal(await first.evaluate(() => navigator.locks), undefined);
+    const second = await open(chrome, {before: noLocks});
+    await second.waitForFunction(() => !document.getElementById('stopped').hidden);
+    assert.match(await second.$eval('#stopped', (e) => e.textContent), /別のタブ/);
+    assert.equal(await first.$eval('#stopped', (e) => e.hidden), true);
+    await second.close();
+
+    // A tab with no way to ask plays beside the first; the first's record
+    // is saved, and the other's save, over a table it did not read, is
+    // refused and said so.
+    const blind = await open(chrome, {before: noLocks + 'window.BroadcastChannel = undefined;'});
+    assert.equal(await blind.$eval('#stopped', (e) => e.hidden), true);
+    const mine = await landRecord(first, '--height 406 0 on@55 off@195', 'FIRST');
+    assert.equal(mine.box, null);
+    await mine.touchdown;
+    const saved = await records(first);
+    assert.match(saved['TAV/VESK'], /HSLN=FIRST/);
+    const theirs = await landRecord(blind, demos.find((d) => d.level === 1).schedule, 'BLIND');
+    assert.equal(theirs.box && theirs.box.text, '記録を保存できませんでした。');
+    await blind.click('#messageOk');
+    await theirs.touchdown;
+    assert.deepEqual(await records(first), saved, 'the first tab\'s record kept');
+    await blind.reload();
+    await blind.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await blind.$eval('#Label7_0', (e) => e.textContent), 'FIRST');
+    assert.deepEqual([...first.errors, ...blind.errors], []);
   } finally {
     await chrome.close();
   }
