@@ -655,12 +655,6 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
         <translation>The records are not valid, so the game cannot be played. Clear this site&apos;s data to start with no records.</translation>
     </message>
     <message>
-        <source>記録飛行のリプレイを保存できませんでした。<byte value="xd"/>
-記録そのものは保存してあります。</source>
-        <translation>The record flights could not be saved.
-The records themselves are saved.</translation>
-    </message>
-    <message>
         <source>ザンテオゲームを終了しました。ページを読み込み直すと、また遊べます。</source>
         <translation>Zanteo Game has ended. Reload the page to play again.</translation>
     </message>
@@ -685,10 +679,6 @@ The records are unchanged.</translation>
     <message>
         <source>メニュー</source>
         <translation>Menu</translation>
-    </message>
-    <message>
-        <source>情報: F1</source>
-        <translation>About: F1</translation>
     </message>
     <message>
         <source>最後の飛行</source>
@@ -721,6 +711,42 @@ The records are unchanged.</translation>
     <message>
         <source>VESK — ザンテオゲーム</source>
         <translation>VESK — Zanteo Game</translation>
+    </message>
+    <message>
+        <source>タップで再開</source>
+        <translation>Tap to resume</translation>
+    </message>
+    <message>
+        <source>点火 (押している間)</source>
+        <translation>Engine on (while held)</translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>最後の飛行のリンクをコピーしました。</source>
+        <translation>The link to the last flight is copied.</translation>
+    </message>
+    <message>
+        <source>最後の飛行のリンクをアドレス欄に入れました。</source>
+        <translation>The link to the last flight is in the address bar.</translation>
+    </message>
+    <message>
+        <source>飛行中です。この飛行をやめて、リンクの飛行を再生しますか？</source>
+        <translation>A flight is in progress. Give it up and replay the linked flight?</translation>
+    </message>
+    <message>
+        <source>いまの記録を、このファイルの記録で置き換えますか？</source>
+        <translation>Replace the records with those in this file?</translation>
     </message>
 </context>
 </TS>
