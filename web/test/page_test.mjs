@@ -1011,3 +1011,35 @@ test('bad input ends in a message and loses nothing: links, stored values, impor
     await chrome.close();
   }
 });
+
+test('the site built by tools/run.sh web serves catalogue.js and an English browser sees English', async () => {
+  const build = process.env.VESK_RUN_SH_BUILD;
+  assert.ok(build, 'VESK_RUN_SH_BUILD names the build directory for run.sh');
+  const port = await freePort();
+  const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
+  const served = spawn('bash', ['tools/run.sh', 'web'], {cwd: root, detached: true, stdio: ['ignore', 'pipe', 'inherit'],
+                                                          env: {...process.env, VESK_BUILD: build, VESK_WEB_PORT: String(port)}});
+  const site = `http://127.0.0.1:${port}/`;
+  try {
+    let up = false;
+    for (let i = 0; i < 3000 && !up && served.exitCode === null; ++i) {
+      try { up = (await fetch(site)).ok; } catch (e) { await new Promise((r) => setTimeout(r, 500)); }
+    }
+    assert.ok(up, 'run.sh web serves the site');
+    for (const file of ['catalogue.js', 'protocol.js', 'page.js', 'vesk.js', 'vesk.wasm']) {
+      assert.equal((await fetch(site + file)).status, 200, file);
+    }
+    const chrome = await browser('en-US,en');
+    try {
+      const page = await chrome.newPage();
+      await page.goto(site);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.equal(await page.$eval('#Label1_3', (e) => e.textContent), 'Moon monitor');
+      assert.equal(await page.title(), 'VESK — Zanteo Game');
+    } finally {
+      await chrome.close();
+    }
+  } finally {
+    process.kill(-served.pid);
+  }
+});
