@@ -13,7 +13,8 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
-build=build
+# VESK_BUILD: another build directory (the web page's test builds a site of its own).
+build=${VESK_BUILD:-build}
 
 # What the build and the game need.
 packages=(

@@ -728,5 +728,41 @@ The records are unchanged.</translation>
         <source>VESK — ザンテオゲーム</source>
         <translation>VESK — Zanteo Game</translation>
     </message>
+    <message>
+        <source>タップで再開</source>
+        <translation>Tap to resume</translation>
+    </message>
+    <message>
+        <source>点火 (押している間)</source>
+        <translation>Engine on (while held)</translation>
+    </message>
+    <message>
+        <source>読み込み中…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>再開</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>最後の飛行のリンクをコピーしました。</source>
+        <translation>The link to the last flight is copied.</translation>
+    </message>
+    <message>
+        <source>最後の飛行のリンクをアドレス欄に入れました。</source>
+        <translation>The link to the last flight is in the address bar.</translation>
+    </message>
+    <message>
+        <source>飛行中です。この飛行をやめて、リンクの飛行を再生しますか？</source>
+        <translation>A flight is in progress. Give it up and replay the linked flight?</translation>
+    </message>
+    <message>
+        <source>いまの記録を、このファイルの記録で置き換えますか？</source>
+        <translation>Replace the records with those in this file?</translation>
+    </message>
 </context>
 </TS>

@@ -72,7 +72,10 @@
     ['#Label2', 'text', VESK_TEXT('MainWindow', 'ザンテオゲーム (Ver 1.00)')],
     ['#Picture1', 'aria-label', VESK_TEXT('MainWindow', '飛行画面')],
     ['#Picture1', 'title', VESK_TEXT('MainWindow', 'P で一時停止・再開')],
-    ['#notice', 'text', VESK_TEXT('MainWindow', '一時停止 — P で再開')],
+    ['#noticeText', 'text', VESK_TEXT('MainWindow', '一時停止 — P で再開')],
+    ['#noticeTap', 'text', VESK_TEXT('Web', 'タップで再開')],
+    ['#padBurn', 'aria-label', VESK_TEXT('Web', '点火 (押している間)')],
+    ['#loading', 'text', VESK_TEXT('Web', '読み込み中…')],
     ['#Command2_0', 'title', VESK_TEXT('MainWindow', '点火: Space か ↑ を押している間')],
     ['#Command2_1', 'title', VESK_TEXT('MainWindow', '停止: Space か ↑ を離す')],
     ['#Label1_2', 'text', VESK_TEXT('MainWindow', 'ロケット推進装置')],
@@ -100,10 +103,15 @@
     ['#Form2_Label2', 'text', VESK_TEXT('NewRecordDialog', '入力文字は半角７文字以内です。')],
   ];
   for (let level = 0; level < 3; ++level) {
+    PAGE_TEXTS.push(['#padLevel' + level, 'text', LEVEL_NAMES[level]]);
     PAGE_TEXTS.push(['#HighScoreRow' + level, 'aria-label', LEVEL_NAMES[level]]);
     PAGE_TEXTS.push(['#verified' + level, 'title', VERIFIED], ['#verified' + level, 'aria-label', VERIFIED]);
   }
   const TITLE = VESK_TEXT('Web', 'VESK — ザンテオゲーム');
+  const PAUSE = VESK_TEXT('Web', '一時停止');
+  const RESUME = VESK_TEXT('Web', '再開');
+  const COPIED = VESK_TEXT('Web', '最後の飛行のリンクをコピーしました。');
+  const IN_ADDRESS_BAR = VESK_TEXT('Web', '最後の飛行のリンクをアドレス欄に入れました。');
 
   const face = {
     landerTop: 0, flameTop: 0, wreckTop: 0, wreckLeft: 0, surfaceTop: 0,
@@ -122,6 +130,7 @@
   let lastMessage = '';  // as the core worded it, CR LF and all
   const said = [];  // what the voice said, for the tests
   const rows = [];  // each level's name and score, as last shown
+  let answerOnHide = null;  // the new-record dialog's answer, should the page be hidden or closed
 
   // ---- Calls into the module, one at a time.
 
@@ -130,7 +139,10 @@
     busy = true;
     return Module.ccall(name, 'number', types || [], args || [], {async: true})
       .then(() => true)
-      .finally(() => { busy = false; });
+      .finally(() => {
+        busy = false;
+        setTimeout(settleEngine);
+      });
   }
 
   function tick() {
@@ -297,16 +309,39 @@
     $(id).setAttribute('aria-valuenow', String(Math.round(clampPercent(percent))));
   }
 
-  // ---- Fitting the face to the screen: scaled as a whole, never above 1.
+  // ---- Fitting the face to the screen: scaled as a whole, proportions kept,
+  // as large as the screen allows and never below the fold. On a touch
+  // screen the pad goes beside the face (landscape) or below it (portrait).
+
+  const MAX_SCALE = 2;
+  const PAD_BESIDE = 220, PAD_BELOW = 232, PAD_MOST = 320;
 
   function fit() {
-    const width = document.documentElement.clientWidth;
     if (!boxes.face) return;
-    scale = Math.min(1, width / boxes.face.width);
-    const fitter = $('fit');
-    fitter.style.transform = scale === 1 ? '' : `scale(${scale})`;
-    document.body.style.height = scale === 1 ? '' : `${$('window').offsetHeight * scale}px`;
+    const touch = document.body.classList.contains('touch');
+    const width = document.documentElement.clientWidth;
+    const height = window.innerHeight - $('menubar').offsetHeight;
+    const {width: faceWidth, height: faceHeight} = boxes.face;
+    const beside = touch && width / height > faceWidth / faceHeight;
+    scale = Math.min(MAX_SCALE, (width - (touch && beside ? PAD_BESIDE : 0)) / faceWidth,
+                     (height - (touch && !beside ? PAD_BELOW : 0)) / faceHeight);
+    $('window').style.transform = scale === 1 ? '' : `scale(${scale})`;
+    $('fit').style.width = faceWidth * scale + 'px';
+    $('fit').style.height = faceHeight * scale + 'px';
+    $('stage').classList.toggle('beside', beside);
+    const pad = $('pad');
+    pad.hidden = !touch;
+    pad.style.width = (beside ? PAD_BESIDE : faceWidth * scale) + 'px';
+    pad.style.height = (beside ? faceHeight * scale : Math.min(PAD_MOST, height - faceHeight * scale)) + 'px';
     requestDraw();
+  }
+
+  // The pad shows once the screen is touched, or from the start on a
+  // screen with no finer pointer.
+  function useTouch() {
+    if (document.body.classList.contains('touch')) return;
+    document.body.classList.add('touch');
+    fit();
   }
 
   // ---- What the module calls (web_glue.cpp's EM_JS functions).
@@ -353,6 +388,7 @@
         setTimer(on);
       } else if (name === 'paused') {
         showPaused();
+        $('padPause').textContent = tr(on ? RESUME : PAUSE);
       } else if (name === 'voiceOn') {
         showVoice();
       } else if (name.startsWith('verified')) {
@@ -364,14 +400,16 @@
         $('replayRecord' + name.slice(-1)).disabled = !on;
       } else if (name.startsWith('levelChosen')) {
         if (on) document.querySelector(`input[name=level][value="${name.slice(-1)}"]`).checked = true;
+        $('padLevel' + name.slice(-1)).setAttribute('aria-pressed', String(on));
       } else if (name === 'engineBurning') {
         // ON stays pressed while the engine burns.
         $('Command2_0').setAttribute('aria-pressed', String(on));
         $('Command2_0').classList.toggle('burning', on);
+        $('padBurn').classList.toggle('burning', on);
       } else if (name === 'stopped') {
         stopped = on;
         $('stopped').hidden = !on;
-        for (const control of document.querySelectorAll('#face button, #face input, #menubar button')) {
+        for (const control of document.querySelectorAll('#face button, #face input, #menubar button, #pad button')) {
           // About and the language stay: the note is read in either.
           if (control.id !== 'info' && !control.closest('#languageMenuParent')) control.disabled = on;
         }
@@ -392,7 +430,7 @@
       } else if (name === 'exported') {
         saveFile('TAV.ini', text);
       } else if (name === 'notice') {
-        $('notice').textContent = text;
+        $('noticeText').textContent = text;
         showPaused();
       }
     },
@@ -536,8 +574,12 @@
           event.preventDefault();
           resolve(input.value);
         };
+        answerOnHide = () => resolve(input.value);
         return null;  // Esc closes it too: the name typed is the answer
-      }).then((answer) => (answer === null ? input.value : answer));
+      }).then((answer) => {
+        answerOnHide = null;
+        return answer === null ? input.value : answer;
+      });
     },
     about() {
       return showModal($('Form3'), $('Form3_Command1'), (resolve) => {
@@ -568,6 +610,27 @@
       return text === null ? -1 : text.length;
     },
     storeTaken() { return page.taken; },
+    storeLongest(prefix) {
+      let longest = 0;
+      try {
+        for (let i = 0; i < localStorage.length; ++i) {
+          const key = localStorage.key(i);
+          if (key.startsWith(prefix)) longest = Math.max(longest, localStorage.getItem(key).length);
+        }
+      } catch (e) { /* no storage: nothing stored */ }
+      return longest;
+    },
+    storeMove(prefix, to) {
+      try {
+        const keys = [];
+        for (let i = 0; i < localStorage.length; ++i) if (localStorage.key(i).startsWith(prefix)) keys.push(localStorage.key(i));
+        for (const key of keys) localStorage.setItem(to + key.slice(prefix.length), localStorage.getItem(key));
+        for (const key of keys) localStorage.removeItem(key);
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
     storeWrite(key, text) {
       try {
         if (text === null) localStorage.removeItem(key); else localStorage.setItem(key, text);
@@ -604,7 +667,7 @@
 
   function showPaused() {
     $('notice').hidden = !face.paused;
-    $('Picture1').setAttribute('aria-description', face.paused ? $('notice').textContent : '');
+    $('Picture1').setAttribute('aria-description', face.paused ? $('noticeText').textContent : '');
   }
 
   function showVoice() {
@@ -634,6 +697,7 @@
     for (let level = 0; level < 3; ++level) showRow(level);
     showVoice();
     showPaused();
+    $('padPause').textContent = tr(face.paused ? RESUME : PAUSE);
     $('japanese').setAttribute('aria-checked', String(language === 'ja'));
     $('english').setAttribute('aria-checked', String(language === 'en'));
     if (ready) retranslateModule();
@@ -664,7 +728,9 @@
   // `wire` hooks up the buttons and returns the answer for Esc.
   function showModal(dialog, focus, wire) {
     return new Promise((resolve) => {
-      const returnTo = document.activeElement;
+      // An item of a menu gives the focus back to the menu's button.
+      const popup = document.activeElement && document.activeElement.closest('.popup');
+      const returnTo = popup ? $(popup.id + 'Button') : document.activeElement;
       let done = false;
       const finish = (answer) => {
         if (done) return;
@@ -741,25 +807,70 @@
     importRecords: (text) => call('vesk_import_records', ['string'], [text]),
   };
 
+  const MENUS = ['replayMenu', 'recordsMenu', 'languageMenu'];
+
   function closeMenus() {
-    for (const id of ['replayMenu', 'recordsMenu', 'languageMenu']) {
+    for (const id of MENUS) {
       $(id).hidden = true;
       $(id + 'Button').setAttribute('aria-expanded', 'false');
     }
   }
 
+  function menuItems(id) { return [...$(id).querySelectorAll('button:enabled')]; }
+
+  function openMenu(id, focusLast) {
+    closeMenus();
+    $(id).hidden = false;
+    $(id + 'Button').setAttribute('aria-expanded', 'true');
+    // Kept inside a narrow screen.
+    const popup = $(id);
+    popup.style.left = '';
+    const over = popup.getBoundingClientRect().right - document.documentElement.clientWidth;
+    if (over > 0) popup.style.left = -over + 'px';
+    const items = menuItems(id);
+    const item = focusLast ? items.at(-1) : items[0];
+    if (item) item.focus();
+  }
+
+  // The menu-button pattern: Enter, Space or ↓ open the menu on its first
+  // item (↑ on its last), the arrows walk it, Escape closes it and gives
+  // the focus back to its button; ← → move along the menu bar.
   function wireMenu(id) {
     const button = $(id + 'Button');
     button.addEventListener('click', (event) => {
       event.stopPropagation();
-      const open = $(id).hidden;
-      closeMenus();
-      $(id).hidden = !open;
-      button.setAttribute('aria-expanded', String(open));
-      if (open) {
-        const first = $(id).querySelector('button:enabled');
-        if (first) first.focus();
+      if ($(id).hidden) openMenu(id, false); else closeMenus();
+    });
+    button.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' || event.key === ' ' || event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        event.preventDefault();
+        openMenu(id, event.key === 'ArrowUp');
       }
+    });
+    $(id).addEventListener('keydown', (event) => {
+      const items = menuItems(id);
+      const at = items.indexOf(document.activeElement);
+      const move = {ArrowDown: at + 1, ArrowUp: at - 1, Home: 0, End: items.length - 1}[event.key];
+      if (move !== undefined && items.length) {
+        event.preventDefault();
+        items[(move + items.length) % items.length].focus();
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        closeMenus();
+        button.focus();
+      } else if (event.key === 'Tab') {
+        closeMenus();
+      } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+        event.preventDefault();
+        const next = MENUS[(MENUS.indexOf(id) + (event.key === 'ArrowRight' ? 1 : MENUS.length - 1)) % MENUS.length];
+        openMenu(next, false);
+      }
+    });
+    // A chosen item closes its menu; the focus goes back to the button.
+    $(id).addEventListener('click', (event) => {
+      if (!event.target.closest('button')) return;
+      closeMenus();
+      button.focus();
     });
   }
 
@@ -801,31 +912,101 @@
 
     document.addEventListener('keydown', onKey);
     document.addEventListener('keyup', onKey);
+    // Out of sight or closing, a record being named is kept with the name
+    // typed so far (the module saves it as the dialog closes).
+    const hidden = () => {
+      if (answerOnHide) answerOnHide();
+      call('vesk_hidden');
+    };
     document.addEventListener('visibilitychange', () => {
-      if (document.hidden) call('vesk_hidden');
+      if (document.hidden) hidden();
     });
+    window.addEventListener('pagehide', hidden);
+    window.addEventListener('hashchange', playLinkedFlight);
+
+    // The pad: a finger held on ON burns, as Space held does.
+    const burn = $('padBurn');
+    burn.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      if (burn.disabled) return;
+      burn.setPointerCapture(event.pointerId);
+      hold('pointer' + event.pointerId);
+    });
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+      burn.addEventListener(type, (event) => release('pointer' + event.pointerId));
+    }
+    burn.addEventListener('contextmenu', (event) => event.preventDefault());
+    $('padStart').addEventListener('click', commands.start);
+    $('padPause').addEventListener('click', commands.pause);
+    for (let level = 0; level < 3; ++level) $('padLevel' + level).addEventListener('click', () => commands.level(level));
+    // A paused flight resumes by a tap (or a click) on the play area.
+    $('Picture1').addEventListener('click', () => {
+      if (face.paused) commands.pause();
+    });
+    document.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'touch') useTouch();
+    }, true);
+    if (window.matchMedia && matchMedia('(pointer: coarse)').matches) useTouch();
     window.addEventListener('resize', fit);
+    // Keys let go while another window had the focus are never heard.
+    window.addEventListener('blur', () => {
+      for (const source of [...holds]) if (source.startsWith('key')) release(source);
+    });
   }
 
-  const held = {' ': true, 'ArrowUp': true};
-  const pressed = {};
+  // What holds the engine on: Space, ↑, a finger on the pad's burn button.
+  // A release is always taken, whatever box or pause swallows it, and the
+  // engine's OFF is owed until the module can take it.
+  const HOLD_KEYS = {' ': true, 'ArrowUp': true};
+  const ARROWS = {ArrowUp: 1, ArrowDown: 1, ArrowLeft: 1, ArrowRight: 1};
+  const holds = new Set();
+  let offOwed = false;
+
+  function hold(source) {
+    if (holds.has(source)) return;
+    holds.add(source);
+    if (holds.size > 1) return;
+    offOwed = false;
+    commands.engineOn();
+  }
+
+  function release(source) {
+    if (!holds.delete(source) || holds.size > 0) return;
+    offOwed = true;
+    settleEngine();
+  }
+
+  // While paused the session ignores the engine; the OFF waits for the resume.
+  function settleEngine() {
+    if (!offOwed || !ready || busy || face.paused) return;
+    offOwed = false;
+    commands.engineOff();
+  }
+
+  // A control that does something with Enter of its own: Enter is START
+  // only when none has the focus.
+  function usesEnter(element) {
+    if (!element || element === document.body || element.matches('input[type=radio], input[type=checkbox]')) return false;
+    return element.matches('button, a[href], input, textarea, select, [role^=menuitem]');
+  }
 
   // Keys work whatever control has the focus, and do nothing while a box or
   // dialog is open. A held key's repeats count once.
   function onKey(event) {
-    if (document.querySelector('dialog[open]') || stopped) return;
     const down = event.type === 'keydown';
     const key = event.key;
-    if (held[key]) {
+    // The menus take their own keys (wireMenu).
+    const inMenus = event.target.closest && event.target.closest('#menubar') &&
+                    ['Enter', ' ', 'Escape', 'Home', 'End', 'Tab'].concat(Object.keys(ARROWS)).includes(key);
+    if (HOLD_KEYS[key] && !down) {
+      release('key' + key);
+      if (!inMenus && !document.querySelector('dialog[open]')) event.preventDefault();
+      return;
+    }
+    if (document.querySelector('dialog[open]') || stopped || inMenus) return;
+    if (HOLD_KEYS[key]) {
       event.preventDefault();
-      if (event.repeat) return;
-      if (down && !pressed[key]) {
-        pressed[key] = true;
-        commands.engineOn();
-      } else if (!down && pressed[key]) {
-        pressed[key] = false;
-        commands.engineOff();
-      }
+      if (!event.repeat) hold('key' + key);
       return;
     }
     if (!down) return;
@@ -835,6 +1016,7 @@
       return;
     }
     if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (key === 'Enter' && usesEnter(event.target)) return;
     const run = {
       'Enter': commands.start,
       '1': () => commands.level(0), '2': () => commands.level(1), '3': () => commands.level(2),
@@ -857,8 +1039,38 @@
     const link = location.href.split('#')[0] + '#flight=' + encodeURIComponent(schedule);
     // No clipboard here: the link goes to the address bar instead.
     return Promise.resolve()
-      .then(() => navigator.clipboard.writeText(link))
-      .catch(() => history.replaceState(null, '', link));
+      // A clipboard that neither writes nor refuses within a moment (a
+      // permission never answered) counts as none.
+      .then(() => Promise.race([navigator.clipboard.writeText(link),
+                                new Promise((resolve, reject) => setTimeout(reject, 1000))]))
+      .then(() => tell(COPIED), () => {
+        history.replaceState(null, '', link);
+        tell(IN_ADDRESS_BAR);
+      });
+  }
+
+  let toldTimer = null;
+  function tell(text) {
+    const note = $('copied');
+    note.textContent = tr(text);
+    note.hidden = false;
+    clearTimeout(toldTimer);
+    toldTimer = setTimeout(() => { note.hidden = true; }, 3000);
+  }
+
+  // A #flight= link: one too long for any flight, or holding a NUL (which
+  // would cut it on the way in), is refused as any other that is none,
+  // without copying it into the module. The module asks first if a flight
+  // is in progress.
+  function playLinkedFlight() {
+    const flight = linkedFlight();
+    if (flight === null || stopped) return Promise.resolve(false);
+    const fits = new TextEncoder().encode(flight).length <= limits.maxLinkBytes && !flight.includes('\u0000');
+    return call('vesk_replay_link', ['string'], [fits ? flight : '']).then((done) => {
+      // Pasted while a box was open: tried again once it has closed.
+      if (!done && ready) setTimeout(playLinkedFlight, 50);
+      return done;
+    });
   }
 
   function linkedFlight() {
@@ -879,16 +1091,8 @@
       if (window.veskManualClock) window.veskTest.manualClock();
       Module.ccall('vesk_place_face', null, [], []);
       fit();
-      call('vesk_start_up').then(() => {
-        const flight = linkedFlight();
-        // One too long for any flight is refused as any other that is none,
-        // without copying it into the module.
-        if (flight !== null && !stopped) {
-          const fits = new TextEncoder().encode(flight).length <= limits.maxLinkBytes;
-          return call('vesk_replay_link', ['string'], [fits ? flight : '']);
-        }
-        return false;
-      }).then(() => {
+      call('vesk_start_up').then(playLinkedFlight).then(() => {
+        $('loading').hidden = true;
         document.documentElement.dataset.ready = 'true';
         requestDraw();
       });
@@ -917,4 +1121,6 @@
   language = chosenLanguage();
   showLanguage();
   wire();
+  // A sign that the game is on its way, should it take more than a moment.
+  setTimeout(() => { if (document.documentElement.dataset.ready !== 'true') $('loading').hidden = false; }, 500);
 })();

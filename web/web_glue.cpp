@@ -22,15 +22,18 @@
 #include "flight/numbers.h"
 #include "layout/face_layout.h"
 #include "records/high_score_storage.h"
+#include "records/new_record.h"
 #include "records/records_section.h"
 #include "session/play_session.h"
 #include "session/session_texts.h"
 #include "page_protocol.h"
 
 // ---- What the page offers (web/page.js, as the global veskPage) ----------
-// Texts cross as UTF-16 code units in the module's memory.
+// Texts cross as UTF-16 code units in the module's memory, decoded whole
+// (never as one argument per unit: a long text would overflow the stack).
 
 // clang-format off
+EM_JS(void, js_define_decoder, (), { globalThis.veskUtf16 = new TextDecoder('utf-16le', {ignoreBOM: true}); });
 EM_JS(void, js_place, (const char* id, int left, int top, int width, int height), {
     veskPage.place(UTF8ToString(id), left, top, width, height);
 });
@@ -38,24 +41,24 @@ EM_JS(void, js_number, (int what, double value), { veskPage.number(what, value);
 EM_JS(void, js_limit, (int what, double value), { veskPage.limit(what, value); });
 EM_JS(void, js_flag, (int what, int on), { veskPage.flag(what, on); });
 EM_JS(void, js_text, (int what, const char16_t* text, int length), {
-    veskPage.text(what, String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)));
+    veskPage.text(what, veskUtf16.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length)));
 });
 EM_JS(void, js_row, (int level, const char16_t* name, int nameLength, const char16_t* score, int scoreLength), {
-    veskPage.row(level, String.fromCharCode.apply(null, HEAPU16.subarray(name >> 1, (name >> 1) + nameLength)),
-                 String.fromCharCode.apply(null, HEAPU16.subarray(score >> 1, (score >> 1) + scoreLength)));
+    veskPage.row(level, veskUtf16.decode(HEAPU16.subarray(name >> 1, (name >> 1) + nameLength)),
+                 veskUtf16.decode(HEAPU16.subarray(score >> 1, (score >> 1) + scoreLength)));
 });
 EM_JS(void, js_play, (), { veskPage.play(); });
 EM_JS(void, js_engine_shown, (int button), { veskPage.engineShown(button); });
 EM_ASYNC_JS(int, js_message, (const char16_t* text, int length, int icon, int buttons), {
     return await veskPage.message(
-        String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)), icon, buttons);
+        veskUtf16.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length)), icon, buttons);
 });
 // The name typed goes into `out` (room for `capacity` code units); returns its length.
 EM_ASYNC_JS(int, js_ask_name, (const char16_t* congratulation, int congratulationLength, const char16_t* score,
                                int scoreLength, char16_t* out, int capacity), {
     const name = await veskPage.askName(
-        String.fromCharCode.apply(null, HEAPU16.subarray(congratulation >> 1, (congratulation >> 1) + congratulationLength)),
-        String.fromCharCode.apply(null, HEAPU16.subarray(score >> 1, (score >> 1) + scoreLength)));
+        veskUtf16.decode(HEAPU16.subarray(congratulation >> 1, (congratulation >> 1) + congratulationLength)),
+        veskUtf16.decode(HEAPU16.subarray(score >> 1, (score >> 1) + scoreLength)));
     const length = Math.min(name.length, capacity);
     for (let i = 0; i < length; ++i) HEAPU16[(out >> 1) + i] = name.charCodeAt(i);
     return length;
@@ -65,14 +68,10 @@ EM_ASYNC_JS(void, js_about, (), { await veskPage.about(); });
 // ends with U+001E, each field with U+001F. Returns the button chosen, -1
 // for none.
 EM_ASYNC_JS(int, js_sheet, (int kind, const char16_t* text, int length), {
-    let rows = "";
-    for (let i = 0; i < length; i += 8192) {
-        rows += String.fromCharCode.apply(null, HEAPU16.subarray((text >> 1) + i, (text >> 1) + Math.min(length, i + 8192)));
-    }
-    return await veskPage.sheet(kind, rows);
+    return await veskPage.sheet(kind, veskUtf16.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length)));
 });
 EM_JS(void, js_say, (const char16_t* text, int length), {
-    veskPage.say(String.fromCharCode.apply(null, HEAPU16.subarray(text >> 1, (text >> 1) + length)));
+    veskPage.say(veskUtf16.decode(HEAPU16.subarray(text >> 1, (text >> 1) + length)));
 });
 // The local time, "yyyy-MM-ddTHH:mm:ss", fetched with js_take.
 EM_JS(int, js_local_time, (), { return veskPage.localTime(); });
@@ -86,16 +85,23 @@ EM_ASYNC_JS(int, js_claim_instance, (), { return await veskPage.claimInstance();
 // localStorage. A read returns the length, -1 when absent; the text is then
 // fetched with js_take.
 EM_JS(int, js_store_read, (const char16_t* key, int length), {
-    return veskPage.storeRead(String.fromCharCode.apply(null, HEAPU16.subarray(key >> 1, (key >> 1) + length)));
+    return veskPage.storeRead(veskUtf16.decode(HEAPU16.subarray(key >> 1, (key >> 1) + length)));
 });
 EM_JS(void, js_take, (char16_t* out), {
     const text = veskPage.storeTaken();
     for (let i = 0; i < text.length; ++i) HEAPU16[(out >> 1) + i] = text.charCodeAt(i);
 });
+// The longest entry whose name starts with `prefix`, without reading it.
+EM_JS(double, js_store_longest, (const char* prefix), { return veskPage.storeLongest(UTF8ToString(prefix)); });
+// Every entry under `prefix` copied under `to`, then removed; false (and
+// nothing changed) when the browser refused.
+EM_JS(int, js_store_move, (const char* prefix, const char* to), {
+    return veskPage.storeMove(UTF8ToString(prefix), UTF8ToString(to)) ? 1 : 0;
+});
 // Writes or, with length -1, removes; false when the browser refused it.
 EM_JS(int, js_store_write, (const char16_t* key, int keyLength, const char16_t* value, int length), {
-    const name = String.fromCharCode.apply(null, HEAPU16.subarray(key >> 1, (key >> 1) + keyLength));
-    const text = length < 0 ? null : String.fromCharCode.apply(null, HEAPU16.subarray(value >> 1, (value >> 1) + length));
+    const name = veskUtf16.decode(HEAPU16.subarray(key >> 1, (key >> 1) + keyLength));
+    const text = length < 0 ? null : veskUtf16.decode(HEAPU16.subarray(value >> 1, (value >> 1) + length));
     return veskPage.storeWrite(name, text) ? 1 : 0;
 });
 // clang-format on
@@ -210,10 +216,15 @@ public:
 // write that the browser takes whole or not at all. An older page kept
 // each value in an entry of its own ("TAV/VESK/HSL"): read while there is
 // no section entry, and removed once one is written.
+// An application whose entries hold more than the desktop's records file
+// ever does is unreadable, as the desktop's too large file is: it reads as
+// absent (nothing of it copied into the module), and the first commit keeps
+// it under a new name.
 class WebStore final : public SettingsStore {
 public:
     std::u16string Read(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                         const std::u16string& fallback) override {
+        if (Unreadable(application).trouble != StoreTrouble::None) return fallback;
         const std::u16string name = application + u"/" + section;
         const std::optional<std::u16string> legacy = Stored(name + u"/" + key);
         if (!seen_.contains(name)) seen_[name] = Stored(name);
@@ -228,6 +239,12 @@ public:
         }
         return legacy.value_or(fallback);
     }
+    StoreProblem Unreadable(const std::u16string& application) override {
+        auto [found, fresh] = unreadable_.try_emplace(application, false);
+        if (fresh) found->second = js_store_longest(ToAscii(application + u"/").c_str()) > kMaxRecordsFileBytes;
+        return found->second ? StoreProblem{StoreTrouble::TooLarge, application + u"/"} : StoreProblem{};
+    }
+    std::u16string KeptAside() override { return keptAside_; }
     void Write(const std::u16string& application, const std::u16string& section, const std::u16string& key,
                const std::u16string& value) override {
         sections_[{application, section}][key] = value;
@@ -236,6 +253,17 @@ public:
     // a write the browser refuses (a full storage) leaves the old entry as
     // it was. Then the files, each one entry.
     bool Commit() override {
+        for (auto& [application, unreadable] : unreadable_) {
+            if (!unreadable) continue;
+            const std::u16string aside = application + u" (unreadable)/";
+            if (js_store_move(ToAscii(application + u"/").c_str(), ToAscii(aside).c_str()) == 0) {
+                sections_.clear();
+                pending_.clear();
+                return false;
+            }
+            unreadable = false;
+            keptAside_ = aside;
+        }
         bool ok = true;
         problem_ = {};
         for (const auto& [where, written] : sections_) {
@@ -309,6 +337,8 @@ private:
     // Each entry of a section as first read (nullopt: absent).
     std::map<std::u16string, std::optional<std::u16string>> seen_;
     StoreProblem problem_;
+    std::map<std::u16string, bool> unreadable_;
+    std::u16string keptAside_;
 };
 
 // A small file of the player's (the record flights, the flight log) as
@@ -340,6 +370,24 @@ public:
 };
 
 // ---- The game ---------------------------------------------------------------
+
+// A landing scores from 0 (at the safe speed) to 100 (at rest).
+constexpr int kBestScore = 100;
+
+// What an imported table must be to replace the records: at least one
+// record, each within what the game itself can set (the name box's seven
+// units, a landing's score); a table of defaults would only wipe them.
+bool HoldsRecords(const HighScoreTable& table) {
+    bool any = false;
+    for (const HighScoreEntry& entry : table.Entries) {
+        if (entry.Name.size() > static_cast<std::size_t>(kMaxNameLength) || entry.Score < 0 ||
+            entry.Score > kBestScore) {
+            return false;
+        }
+        any = any || entry.Score != 0 || entry.Name != kDefaultHolderName;
+    }
+    return any;
+}
 
 const std::u16string kVoiceKey = u"voice";
 
@@ -455,9 +503,18 @@ public:
     }
 
     // A flight shared as a link, refused with a word when it is no flight
-    // of this page.
+    // of this page. One pasted during a flight asks first; yes gives up
+    // the flight (as choosing its level again does).
     void ReplayLink(const std::string& text) {
-        if (session_.Running() && !session_.ReplayLink(text)) {
+        if (!session_.Running()) return;
+        if (session_.PlayerFlight().State().Started != 0) {
+            if (messages_.ShowMessage(VESK_TEXT("Web", "飛行中です。この飛行をやめて、リンクの飛行を再生しますか？"),
+                                      MessageIcon::Exclamation, MessageButtons::YesNo) != MessageAnswer::Yes) {
+                return;
+            }
+            session_.Level(session_.PlayerFlight().State().CurrentLevel);
+        }
+        if (!session_.ReplayLink(text)) {
             messages_.ShowMessage(VESK_TEXT("Web", "このリンクの飛行は再生できません。"), MessageIcon::Information,
                                   MessageButtons::Ok);
         }
@@ -479,10 +536,14 @@ public:
         if (!session_.Running()) return;
         std::optional<HighScoreTable> imported =
             text.size() <= kMaxRecordsFileBytes ? ParseRecordsSection(text) : std::nullopt;
-        if (!imported) {
+        if (!imported || !HoldsRecords(*imported)) {
             messages_.ShowMessage(VESK_TEXT("Web", "記録のファイルが正しくないため、読み込みませんでした。\r\n"
                                                    "記録は変わっていません。"),
                                   MessageIcon::Exclamation, MessageButtons::Ok);
+            return;
+        }
+        if (messages_.ShowMessage(VESK_TEXT("Web", "いまの記録を、このファイルの記録で置き換えますか？"),
+                                  MessageIcon::Exclamation, MessageButtons::YesNo) != MessageAnswer::Yes) {
             return;
         }
         if (!session_.ReplaceRecords(*imported)) {
@@ -602,7 +663,10 @@ using vesk::game;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void vesk_place_face() { vesk::Game::PlaceFace(); }
+EMSCRIPTEN_KEEPALIVE void vesk_place_face() {
+    js_define_decoder();
+    vesk::Game::PlaceFace();
+}
 
 // 0 run, 1 another tab has the game, 2 the records were refused.
 EMSCRIPTEN_KEEPALIVE int vesk_start_up() {

@@ -147,6 +147,15 @@ const inputs = {
     async start(page) { await page.click('#Command1'); },
     async press(page, button) { await page.click(button === 'on' ? '#Command2_0' : '#Command2_1'); },
   },
+  // The pad a thumb plays with: ON held down burns, lifted stops.
+  thumb: {
+    async start(page) { const c = await centre(page, 'padStart'); await page.touchscreen.tap(c.x, c.y); },
+    async press(page, button) {
+      if (button === 'off') return page.touchscreen.touchEnd();
+      const c = await centre(page, 'padBurn');
+      return page.touchscreen.touchStart(c.x, c.y);
+    },
+  },
   touch: {
     async start(page) { const c = await centre(page, 'Command1'); await page.touchscreen.tap(c.x, c.y); },
     async press(page, button) {
@@ -159,7 +168,7 @@ const inputs = {
 // Flies a schedule through the page's controls, one tick of the page's
 // timer at a time, and checks each tick against flight-trace. Returns the
 // touchdown's first box (the tick stays pending until the boxes close).
-async function flyAndCompare(page, schedule, input, {startFirst = true} = {}) {
+async function flyAndCompare(page, schedule, input, {startFirst = true, beforeTick = async () => {}} = {}) {
   const expected = trace(schedule);
   const due = presses(schedule);
   const level = Number(schedule.split(' ').find((w) => /^[0-2]$/.test(w)));
@@ -169,6 +178,7 @@ async function flyAndCompare(page, schedule, input, {startFirst = true} = {}) {
   }
   for (const want of expected.ticks) {
     for (const p of due.filter((d) => d.tick === want.tick)) await inputs[input].press(page, p.button);
+    await beforeTick(want.tick);
     assert.equal(await page.evaluate(() => veskTest.tick()), true, `tick ${want.tick} ran`);
     const got = await page.evaluate(() => ({face: veskTest.face(), status: veskTest.status()}));
     assert.deepEqual({tick: want.tick, top: got.face.landerTop, fuelGauge: got.face.fuel, monitor: got.face.monitor,
@@ -211,7 +221,8 @@ test('flights flown by keys, mouse and touch come out as flight-trace flies them
         assert.equal(dialog.id, 'Form2');
         assert.equal(dialog.score, expected.outcome.score);
         assert.equal(dialog.focused, 'Form2_Text1');
-        assert.equal(await compareBoxes(page, 'Form2_', 'Form2_client'), 8, 'the dialog laid out as the desktop\'s');
+        // (On a touch screen the face, and the dialog with it, makes room for the pad.)
+        if (c.input !== 'touch') assert.equal(await compareBoxes(page, 'Form2_', 'Form2_client'), 8, 'the dialog laid out as the desktop\'s');
         await page.type('#Form2_Text1', c.name);
         assert.equal(await page.$eval('#Form2_Text1', (e) => e.value), kept(c.name), 'seven units, whole characters');
         await page.click('#Form2_Command1');
@@ -463,7 +474,9 @@ test('records move out as the [VESK] section and back in; a file that does not v
     try {
       const fresh = await open(other);
       const file = join(dir, 'TAV.ini');
-      assert.equal((await importRecords(fresh, file)).text, '記録を読み込みました。');
+      assert.equal((await importRecords(fresh, file)).text, 'いまの記録を、このファイルの記録で置き換えますか？');
+      await fresh.click('#messageYes');
+      await fresh.waitForFunction(() => veskTest.lastMessage() === '記録を読み込みました。');
       await fresh.click('#messageOk');
       assert.equal(await fresh.$eval('#Label7_0', (e) => e.textContent), '月面');
       await fresh.reload();
@@ -902,5 +915,269 @@ test('the page speaks English or Japanese as the browser asks, switches at once 
     } finally {
       await other.close();
     }
+  }
+});
+
+// Every control a thumb is offered: the menu bar, an open menu, the pad.
+async function thumbControls(page) {
+  return page.evaluate(() => [...document.querySelectorAll('#menubar button, .popup:not([hidden]) button, #pad button')]
+    .filter((e) => e.getClientRects().length)
+    .map((e) => {
+      const r = e.getBoundingClientRect();
+      return {id: e.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height};
+    }));
+}
+
+test('a thumb plays the page at phone sizes: every control in sight and 44 px, a landing flown by the pad, paused and resumed by taps', async () => {
+  for (const [width, height] of [[390, 844], [844, 390]]) {
+    const chrome = await browser();  // a fresh table: the landing is a record
+    try {
+      const page = await open(chrome, {viewport: {width, height, hasTouch: true, isMobile: true}});
+      const where = `${width}x${height}`;
+      const inSight = (r) => r.left >= 0 && r.top >= 0 && r.right <= width + 0.5 && r.bottom <= height + 0.5;
+      const face = await page.$eval('#face', (e) => e.getBoundingClientRect().toJSON());
+      assert.ok(inSight(face), `${where}: the face ${JSON.stringify(face)} in sight`);
+      assert.ok(Math.abs(face.width / face.height - 638 / 495) < 0.01, `${where}: proportions`);
+      // As large as the screen allows: it touches two of its sides.
+      assert.ok(face.width > width - 230 || face.height > height - 50, `${where}: face ${face.width}x${face.height}`);
+      const check = async (what) => {
+        const controls = await thumbControls(page);
+        assert.ok(controls.length >= 10, `${where} ${what}: ${controls.length} controls`);
+        for (const c of controls) {
+          assert.ok(inSight(c), `${where} ${what}: ${c.id} in sight ${JSON.stringify(c)}`);
+          assert.ok(c.width >= 44 && c.height >= 44, `${where} ${what}: ${c.id} is ${c.width}x${c.height}`);
+        }
+      };
+      await check('closed');
+      for (const menu of ['replayMenu', 'recordsMenu', 'languageMenu']) {
+        const c = await centre(page, menu + 'Button');
+        await page.touchscreen.tap(c.x, c.y);
+        await check(menu);
+        await page.touchscreen.tap(c.x, c.y);
+      }
+      mkdirSync(shots, {recursive: true});
+      await page.screenshot({path: join(shots, `web-phone-${where}.png`)});
+
+      // A landing by thumb, with a pause on the pad and a tap on the play
+      // area to resume.
+      const tap = async (id) => {
+        const c = await centre(page, id);
+        await page.touchscreen.tap(c.x, c.y);
+      };
+      const {expected, touchdown, box} = await flyAndCompare(page, '--height 406 0 on@55 off@195', 'thumb', {
+        beforeTick: async (tick) => {
+          if (tick !== 30) return;
+          await tap('padPause');
+          assert.equal(await page.evaluate(() => veskTest.timerRuns()), false, `${where}: paused`);
+          assert.equal(await page.$eval('#noticeTap', (e) => e.getClientRects().length > 0), true, 'the notice says tap');
+          await page.screenshot({path: join(shots, `web-phone-${where}-paused.png`)});
+          await tap('notice');
+          assert.equal(await page.evaluate(() => veskTest.timerRuns()), true, `${where}: resumed by a tap`);
+        },
+      });
+      assert.equal(box.text, outcomeText(expected.outcome));
+      assert.equal(expected.outcome.kind, 'landing');
+      await tap('messageOk');
+      await openBox(page);
+      await tap('Form2_Command1');
+      await touchdown;
+      assert.equal(await page.$eval('#Label8_0', (e) => e.textContent), expected.outcome.score);
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await chrome.close();
+    }
+  }
+});
+
+test('keys held into a box or a pause leave the engine as the keys are', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    const burning = () => page.evaluate(() => veskTest.face().engineBurning);
+    // Space held into the touchdown box and let go there: the next flight's
+    // first Space lights the engine.
+    const fall = trace('--height 406 0').outcome.tick;
+    const {touchdown} = await flyAndCompare(page, `--height 406 0 on@${fall - 1}`, 'keys');
+    await page.keyboard.up(' ');
+    await page.click('#messageOk');
+    await touchdown;
+    await page.keyboard.press('Enter');
+    await page.evaluate(() => veskTest.tick());
+    await page.keyboard.down(' ');
+    assert.equal(await burning(), true, 'the first Space after the box burns');
+    await page.keyboard.up(' ');
+    await page.waitForFunction(() => !veskTest.busy());
+    assert.equal(await burning(), false);
+
+    // Space held, P, Space let go, P: nothing held, nothing burns.
+    await page.keyboard.down(' ');
+    await page.keyboard.press('p');
+    await page.keyboard.up(' ');
+    await page.keyboard.press('p');
+    await page.waitForFunction(() => !veskTest.busy() && !veskTest.face().engineBurning, {timeout: 2000})
+      .catch(() => {});
+    assert.equal(await burning(), false, 'the engine is off after the resume');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('the menus are opened, walked and closed by keyboard alone; Enter on a control is that control\'s', async () => {
+  const chrome = await browser();
+  try {
+    const page = await open(chrome);
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    const expanded = (id) => page.$eval('#' + id + 'Button', (e) => e.getAttribute('aria-expanded'));
+    await page.focus('#recordsMenuButton');
+    await page.keyboard.press('Enter');
+    assert.equal(await expanded('recordsMenu'), 'true');
+    assert.equal(await focused(), 'exportRecords');
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), false, 'Enter on a menu starts no flight');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'importRecords');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'quit');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'exportRecords', 'round again');
+    await page.keyboard.press('Escape');
+    assert.equal(await expanded('recordsMenu'), 'false');
+    assert.equal(await focused(), 'recordsMenuButton', 'the focus back on its button');
+    // ↓ opens, → moves to the next menu, Space chooses: the demo flies.
+    await page.focus('#replayMenuButton');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), 'flightLog', 'the first item that can be chosen');
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await expanded('recordsMenu'), 'true');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.press('End');
+    assert.equal(await focused(), 'demo');
+    await page.keyboard.press(' ');
+    assert.equal(await expanded('replayMenu'), 'false');
+    assert.match(await page.$eval('#banner', (e) => e.textContent), /^▶ デモ/);
+    assert.equal(await focused(), 'replayMenuButton');
+    // Language by keyboard.
+    await page.keyboard.press('Escape');  // the demo ends (the focus is on the bar, Escape is the game's)
+    await page.focus('#languageMenuButton');
+    await page.keyboard.press(' ');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => veskTest.language()), 'en');
+    // With nothing focused, Enter is START.
+    await page.evaluate(() => document.activeElement.blur());
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), true);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('bad input ends in a message and loses nothing: links, stored values, imports, a closed tab', async () => {
+  const chrome = await browser();
+  const dir = mkdtempSync(join(scratch, 'hostile-'));
+  try {
+    // A NUL in a link cuts nothing short: the link is refused.
+    let page = await open(chrome, {hash: '#flight=' + encodeURIComponent('--height 406 0 on@55') + '%00' + '%20off@195'});
+    assert.equal((await openBox(page)).text, 'このリンクの飛行は再生できません。');
+    await page.click('#messageOk');
+    await page.close();
+
+    // A record, named in a dialog left open when the tab closes.
+    page = await open(chrome);
+    const {expected} = await flyAndCompare(page, '--height 406 0 on@55 off@195', 'keys');
+    await page.click('#messageOk');
+    await openBox(page);
+    await page.type('#Form2_Text1', 'closed');
+    await page.close();
+    page = await open(chrome);
+    assert.equal(await page.$eval('#Label7_0', (e) => e.textContent), 'closed');
+    assert.equal(await page.$eval('#Label8_0', (e) => e.textContent), expected.outcome.score);
+    const good = await stored(page);
+
+    // Imports: a file with no records in it is refused (it would wipe
+    // them); a good one asks first.
+    const text = await exportRecords(page, dir);
+    assert.match(text, /HSLN=closed/);
+    for (const [name, body] of [['empty.ini', '[VESK]\r\n'], ['nothing.ini', '']]) {
+      writeFileSync(join(dir, name), body);
+      assert.equal((await importRecords(page, join(dir, name))).text,
+                   '記録のファイルが正しくないため、読み込みませんでした。\r\n記録は変わっていません。', name);
+      await page.click('#messageOk');
+    }
+    assert.deepEqual(await stored(page), good, 'nothing changed');
+    const asked = await importRecords(page, join(dir, 'TAV.ini'));
+    assert.equal(asked.text, 'いまの記録を、このファイルの記録で置き換えますか？');
+    await page.click('#messageNo');
+    assert.deepEqual(await stored(page), good, 'no changes nothing');
+
+    // A link pasted into the open game: asked first during a flight.
+    await page.click('#Command1');
+    await page.evaluate(() => veskTest.tick());
+    await page.evaluate(() => { location.hash = '#flight=' + encodeURIComponent('--height 406 0 on@55 off@195'); });
+    assert.equal((await openBox(page)).text, '飛行中です。この飛行をやめて、リンクの飛行を再生しますか？');
+    await page.click('#messageYes');
+    await page.waitForFunction(() => !document.getElementById('banner').hidden);
+    assert.match(await page.$eval('#banner', (e) => e.textContent), /リンクの飛行/);
+
+    // The copy-link item says it copied.
+    await page.keyboard.press('Escape');
+    const fall = await flyAndCompare(page, '--height 406 0', 'mouse');
+    await page.click('#messageOk');
+    await fall.touchdown;
+    await page.click('#replayMenuButton');
+    await page.click('#copyLink');
+    await page.waitForFunction(() => !document.getElementById('copied').hidden);
+    assert.match(await page.$eval('#copied', (e) => e.textContent), /最後の飛行のリンクを/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+
+    // A stored name far past anything the game writes: read as the desktop
+    // reads a records file too large, and the game plays on.
+    page = await open(chrome, {before: `if (!sessionStorage.done) { sessionStorage.done = 1;
+      localStorage.setItem('TAV/VESK/HSLN', 'x'.repeat(1000000)); }`});
+    const box = await openBox(page);
+    assert.match(box.text, /^記録のファイルを読み込めませんでした。/);
+    assert.match(box.text, /64 KiB/);
+    await page.click('#messageOk');
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.$eval('#stopped', (e) => e.hidden), true);
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => veskTest.tick()), true, 'the game answers');
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await chrome.close();
+  }
+});
+
+test('the site built by tools/run.sh web serves catalogue.js and an English browser sees English', async () => {
+  const build = process.env.VESK_RUN_SH_BUILD;
+  assert.ok(build, 'VESK_RUN_SH_BUILD names the build directory for run.sh');
+  const port = await freePort();
+  const root = join(dirname(fileURLToPath(import.meta.url)), '../..');
+  const served = spawn('bash', ['tools/run.sh', 'web'], {cwd: root, detached: true, stdio: ['ignore', 'pipe', 'inherit'],
+                                                          env: {...process.env, VESK_BUILD: build, VESK_WEB_PORT: String(port)}});
+  const site = `http://127.0.0.1:${port}/`;
+  try {
+    let up = false;
+    for (let i = 0; i < 3000 && !up && served.exitCode === null; ++i) {
+      try { up = (await fetch(site)).ok; } catch (e) { await new Promise((r) => setTimeout(r, 500)); }
+    }
+    assert.ok(up, 'run.sh web serves the site');
+    for (const file of ['catalogue.js', 'protocol.js', 'page.js', 'vesk.js', 'vesk.wasm']) {
+      assert.equal((await fetch(site + file)).status, 200, file);
+    }
+    const chrome = await browser('en-US,en');
+    try {
+      const page = await chrome.newPage();
+      await page.goto(site);
+      await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      assert.equal(await page.$eval('#Label1_3', (e) => e.textContent), 'Moon monitor');
+      assert.equal(await page.title(), 'VESK — Zanteo Game');
+    } finally {
+      await chrome.close();
+    }
+  } finally {
+    process.kill(-served.pid);
   }
 });
