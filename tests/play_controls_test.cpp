@@ -3,6 +3,8 @@
 // a keyboard's events do) to whatever widget has the focus. A flight flown by
 // keys must be the very flight flight-trace prints for the same presses.
 #include <gtest/gtest.h>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -196,6 +198,46 @@ protected:
 // A flight flown by keys, tick by tick, as flight-trace flies it: the level
 // key and Enter, then before tick N each press (ON) or release (OFF), with
 // the focus on a control whose own use of the key must add nothing.
+// F10 and Alt take the keyboard to the menu bar, on any desktop: the arrows
+// walk it, Enter chooses, Esc leaves; meanwhile ↓ and Enter are the menu
+// bar's, never the level options' or START's.
+TEST_F(PlayControlsTest, TheMenuBarIsWalkedByKeyboard) {
+    for (const bool alt : {false, true}) {
+        SCOPED_TRACE(alt ? "Alt" : "F10");
+        auto window = Start();
+        QMenuBar* bar = window->menuBar();
+        const auto open = [&] {
+            if (alt) {
+                Key(*window, true, Qt::Key_Alt, false, Qt::AltModifier);
+                Key(*window, false, Qt::Key_Alt);
+            } else {
+                Tap(*window, Qt::Key_F10);
+            }
+            return QTest::qWaitFor([&] { return QApplication::focusWidget() == bar; }, 2000);
+        };
+        ASSERT_TRUE(open());
+        EXPECT_EQ(bar->activeAction(), window->InfoAction());
+        Tap(*window, Qt::Key_Right);
+        ASSERT_EQ(bar->activeAction(), window->SoundAction());
+        const bool on = window->SoundOn();
+        Tap(*window, Qt::Key_Return);
+        EXPECT_NE(window->SoundOn(), on) << "Enter chose the voice's switch";
+        EXPECT_EQ(window->Flight().State().Started, 0) << "Enter did not start a flight";
+
+        ASSERT_TRUE(open());
+        Tap(*window, Qt::Key_Right);
+        Tap(*window, Qt::Key_Right);
+        ASSERT_EQ(bar->activeAction(), window->Replays().Menu()->menuAction());
+        Tap(*window, Qt::Key_Down);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == window->Replays().Menu(); }, 2000));
+        Tap(*window, Qt::Key_Escape);
+        Tap(*window, Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        EXPECT_TRUE(window->Controls().levels[kBeginner]->isChecked()) << "↓ reached the level options";
+        window->SoundCommand();  // as it was, for the next round
+    }
+}
+
 TEST_F(PlayControlsTest, KeysFlyTheFlightThatFlightTraceFlies) {
     const struct {
         const char* name;

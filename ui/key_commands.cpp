@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QAction>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,6 +64,8 @@ void KeyCommands::BindHeld(Qt::Key key, std::function<void()> press, std::functi
     bindings_.push_back({QKeyCombination(key), true, std::move(press), std::move(release), {}});
 }
 
+void KeyCommands::BindAltAlone(std::function<void()> release) { altAlone = std::move(release); }
+
 void KeyCommands::Block(Qt::Key key, std::function<bool()> when) {
     bindings_.push_back({QKeyCombination(key), true, {}, {}, std::move(when)});
 }
@@ -120,6 +123,8 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     if (QWidget* box = QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                          : QApplication::activePopupWidget()) {
         here = {false, box};
+    } else if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget()); bar && bar->activeAction()) {
+        here = {false, bar};  // walked by keyboard: ↓ and Enter are the menu bar's
     }
     // The physical key where the platform names it: Shift changes the Qt key
     // of a digit between its press and its release. Only such a key has
@@ -128,6 +133,17 @@ bool KeyCommands::eventFilter(QObject* watched, QEvent* event) {
     const quint32 id = physical ? 0x80000000u | key->nativeScanCode() : quint32(key->key());
     auto down = down_.find(id);
     const bool press = type == QEvent::KeyPress;
+    // Alt pressed and let go with no other key between: the menu bar.
+    if (key->key() == Qt::Key_Alt) {
+        if (press && !key->isAutoRepeat()) {
+            altAlone_ = true;
+        } else if (!press && altAlone_ && here.inWindow && altAlone) {
+            altAlone_ = false;
+            altAlone();
+        }
+    } else if (press) {
+        altAlone_ = false;
+    }
     if (press && down != down_.end() && !key->isAutoRepeat() && Lost(down->second)) {
         down_.erase(down);  // its release went with its box: this is a fresh press
         down = down_.end();
@@ -212,6 +228,10 @@ void BindMainWindowKeys(KeyCommands& keys, MainWindow& window) {
 
     // F1 is help, as on most desktops; the about box stays under 情報.
     keys.Bind(Qt::Key_F1, [w] { w->HelpCommand(); });
+    // F10, as on most desktops, and Alt alone (the menu bar's style) take the
+    // keyboard to the menu bar.
+    keys.Bind(Qt::Key_F10, [w] { w->MenuBarCommand(); });
+    keys.BindAltAlone([w] { w->MenuBarCommand(); });
     SetToolTip(window.InfoAction(), VESK_TEXT("MainWindow", "情報 (遊び方は F1)"));
 
     keys.Bind(Qt::Key_P, [w] { w->PauseCommand(); });

@@ -49,6 +49,9 @@ public:
     // in between can neither lose the release nor let Space reach a button.
     void BindHeld(Qt::Key key, std::function<void()> press, std::function<void()> release);
 
+    // Alt pressed and let go alone, with no other key between.
+    void BindAltAlone(std::function<void()> release);
+
     // A key that does nothing, whatever modifiers are down, while `when`
     // holds: no focused widget gets it either.
     void Block(Qt::Key key, std::function<bool()> when);
@@ -105,6 +108,8 @@ private:
     std::vector<Binding> bindings_;
     std::map<quint32, Down> down_;  // by physical key where known, else by Qt key
     QTimer settle_;
+    std::function<void()> altAlone;
+    bool altAlone_ = false;  // Alt is down and no other key went down since
     QElapsedTimer clock_;
 };
 

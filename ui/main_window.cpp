@@ -1,6 +1,7 @@
 #include "ui/main_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -27,6 +28,7 @@
 #include "ui/help_box.h"
 #include "ui/high_score_row.h"
 #include "ui/key_commands.h"
+#include "ui/menu_bar_style.h"
 #include "ui/new_record_dialog.h"
 #include "ui/play_area.h"
 #include "platform/code_units.h"
@@ -80,6 +82,11 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     // the kana and kanji, already loaded for the level buttons, rather than
     // a fallback hunt through every installed font.
     menuBar()->setFont(LayoutFont(kPGothicFamily, 9));
+    // Walked by keyboard on every desktop (Alt, F10), whatever the theme says.
+    auto* menuStyle = new MenuBarStyle;
+    menuStyle->setParent(menuBar());
+    menuBar()->setStyle(menuStyle);
+    menuBar()->installEventFilter(this);
     infoAction_ = SetText(menuBar()->addAction(QString()), VESK_TEXT("MainWindow", "情報"));
     infoAction_->setObjectName(QStringLiteral("info"));
     connect(infoAction_, &QAction::triggered, this, &MainWindow::AboutCommand);
@@ -161,6 +168,29 @@ void MainWindow::HelpCommand() {
     PlaySession::Hold hold(*session_);
     HelpBox box(this);
     box.exec();
+}
+
+// The keyboard to the menu bar, its first item lit: the arrows walk it,
+// Enter chooses, Esc leaves, as the menu bar's own keys do; the focus goes
+// back where it was once no item is lit.
+void MainWindow::MenuBarCommand() {
+    QMenuBar* bar = menuBar();
+    if (bar->actions().isEmpty()) return;
+    if (QApplication::focusWidget() != bar) menuReturnFocus_ = QApplication::focusWidget();
+    bar->setFocus(Qt::MenuBarFocusReason);
+    bar->setActiveAction(bar->actions().first());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == menuBar() && event->type() == QEvent::KeyPress) {
+        QTimer::singleShot(0, this, [this] {
+            QMenuBar* bar = menuBar();
+            if (bar->activeAction() != nullptr || QApplication::focusWidget() != bar) return;
+            if (menuReturnFocus_) menuReturnFocus_->setFocus(Qt::MenuBarFocusReason);
+            menuReturnFocus_ = nullptr;
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::FlightLogCommand() {

@@ -65,6 +65,7 @@ public:
     void ReplayLastCommand();
     void AboutCommand();
     void HelpCommand();
+    void MenuBarCommand();  // the keyboard to the menu bar
     void FlightLogCommand();  // the flight log, and a replay chosen there
     void PauseCommand();  // pauses a flight in progress, or resumes it
     void SoundCommand();  // switches the voice off or on
@@ -140,6 +141,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Minimising pauses the flight.
     void changeEvent(QEvent* event) override;
 
@@ -158,6 +160,7 @@ private:
     QPointer<NewRecordDialog> nameDialog_;  // while it is open
     std::unique_ptr<Announcer> announcer_;
     std::optional<Text> notice_;  // the pause notice, while paused
+    QPointer<QWidget> menuReturnFocus_;  // where the focus was before F10
     Text bannerText_{u""};
     std::unique_ptr<PlaySession> session_;
     ReplayMenu* replayMenu_ = nullptr;

@@ -9,4 +9,10 @@ QIcon MenuBarStyle::standardIcon(StandardPixmap icon, const QStyleOption* option
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
+int MenuBarStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 }  // namespace vesk
