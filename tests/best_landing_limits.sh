@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# best-landing under real memory limits: its own state table full, and a
+# best-landing under real memory and time limits: its own state table full, and a
 # process limit (ulimit -v) tighter than that table's budget. Either way it
 # stops cleanly: status 0, the best landing found so far (which flight-trace
 # flies to the same score), verdict "best found, not proven".
@@ -26,4 +26,9 @@ stops_cleanly() {  # kilobytes, reason, best-landing's arguments...
 stops_cleanly 400000 "memory full: 10 MB" --memory 10 2
 # The default table (1000 MB) would outgrow a 100 MB process.
 stops_cleanly 100000 "memory refused" 2
-echo "best-landing under memory limits: all checks passed"
+# --time: the advanced level's search takes minutes; given a second it
+# stops then, says so, and keeps the best landing found.
+started=$(date +%s)
+stops_cleanly 4000000 "time limit of 1 s reached" --time 1 2
+[ $(($(date +%s) - started)) -lt 30 ] || fail "--time 1 ran $(($(date +%s) - started)) s"
+echo "best-landing under memory and time limits: all checks passed"
