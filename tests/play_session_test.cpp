@@ -289,5 +289,36 @@ TEST_F(PlaySessionTest, TheVoiceSaysEachStepOnce) {
     }
 }
 
+// The voice alone, on readings of the face: a speed that wobbles across a
+// ten is read once, not back and forth; a tank that does not move is never
+// read; the engine let go is said as its going on is.
+TEST(FlightVoiceTest, ReadsASpeedWobblingAcrossATenOnce) {
+    FakeFace face;
+    FlightVoice voice(face);
+    FlightState flying;
+    flying.Started = 1;
+    FaceReadings readings;
+    readings.gauges = {100, 10, 29};
+    readings.status = u"Good";
+    voice.FlightStarted(readings);
+    std::size_t speedReadings = 0;
+    for (int tick = 0; tick < 200; ++tick) {
+        readings.gauges[2] = tick % 2 == 0 ? 29.5f : 30.5f;  // across 30, by less than the slack
+        voice.AfterTick(flying, readings);
+    }
+    for (const std::u16string& said : face.said) {
+        if (said.find(u"スピード") != std::u16string::npos) ++speedReadings;
+        EXPECT_EQ(said.find(u"残りエネルギー"), std::u16string::npos) << "a full tank that stays full";
+    }
+    EXPECT_LE(speedReadings, 1u);
+    flying.EngineOn = 1;
+    voice.AfterEngineCommand(flying);
+    flying.EngineOn = 0;
+    voice.AfterEngineCommand(flying);
+    ASSERT_GE(face.said.size(), 2u);
+    EXPECT_EQ(face.said[face.said.size() - 2], u"エンジン点火");
+    EXPECT_EQ(face.said.back(), u"エンジン停止");
+}
+
 }  // namespace
 }  // namespace vesk

@@ -15,7 +15,8 @@
 #                      level and the fuel stay (the fuel gauge stays full)
 #   focus-away         Space held in a flight, another program's window takes
 #                      the keyboard, Space let go there, the game's window
-#                      back: the engine is off and the fuel no longer falls
+#                      back: the engine is off and the fuel no longer falls;
+#                      Space pressed again burns
 #   second-start       the game minimised, a second start exits 0 without a
 #                      word, and the window manager reports the game's window
 #                      shown and active again
@@ -125,6 +126,12 @@ case $case_name in
         sleep 1.5
         after=$(fuel)
         [ "$after" = "$before" ] || fail "the engine burns with no key held: fuel $before, then $after"
+        # And Space pressed again is a fresh press, not a repeat of one forgotten.
+        x down space
+        sleep 1.5
+        again=$(fuel)
+        x up space
+        [ "$again" -lt "$after" ] || fail "Space pressed again did not burn: fuel $after, then $again"
         echo "Space let go elsewhere: the engine stopped ($before of the gauge's pixels stay)"
         ;;
     arrow-in-flight)
