@@ -179,6 +179,32 @@ status=$?
 tr -d '\r' <"$work/out" >"$work/out.lf" && mv "$work/out.lf" "$work/out"
 kept_aside "answered y"
 
+# 6b. "yes" and "Y" are a yes as "y" is.
+for answer in yes Y; do
+    tamper
+    printf '%s\n' "$answer" | SHELL=/bin/sh timeout 30 script -q -e -c "'$game' --reset-records" /dev/null >"$work/out" 2>&1
+    status=$?
+    [ $status -eq 0 ] && ok "answered $answer: exit 0" || fail "answered $answer: exit $status: $(cat "$work/out")"
+    tr -d '\r' <"$work/out" >"$work/out.lf" && mv "$work/out.lf" "$work/out"
+    kept_aside "answered $answer"
+done
+
+# 6c. Reset again at once (within the same second, as a rule): the first's
+# files stay as they were and the second's take the next free names.
+cp "$work/tampered.ini" "$records"
+cp "$work/flights.txt" "$flights"
+timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>&1
+status=$?
+asides=("$records".reset-*)
+flights_asides=("$flights".reset-*)
+if [ $status -eq 0 ] && [ ${#asides[@]} -eq 2 ] && [ ${#flights_asides[@]} -eq 2 ] &&
+    cmp -s "${asides[0]}" "$work/tampered.ini" && cmp -s "${asides[1]}" "$work/tampered.ini" &&
+    cmp -s "${flights_asides[0]}" "$work/flights.txt" && cmp -s "${flights_asides[1]}" "$work/flights.txt"; then
+    ok "reset again at once: both kept aside, as ${asides[*]##*/}"
+else
+    fail "reset again at once: exit $status, said $(cat "$work/out"), files $(ls "$XDG_CONFIG_HOME")"
+fi
+
 # 7. Nothing to reset.
 timeout 30 "$game" --reset-records --yes </dev/null >"$work/out" 2>&1
 status=$?
