@@ -19,6 +19,12 @@
 #   second-start       the game minimised, a second start exits 0 without a
 #                      word, and the window manager reports the game's window
 #                      shown and active again
+#   second-start-replay  vesk --replay to the running game: a malformed
+#                      schedule is refused on the terminal with status 2; a
+#                      good one is flown there (its engine drains the fuel
+#                      gauge); during a flight the game asks first, and No
+#                      keeps the flight, Yes (asked while paused) replays; a game that does not
+#                      answer is named on the terminal
 # The game runs from a scratch directory with its own config and runtime
 # directories. Exits 77 (skipped) when a tool is missing.
 set -u
@@ -162,8 +168,65 @@ case $case_name in
         [ "$(x windows VESK | wc -l)" = 1 ] || fail "a second window showed"
         echo "the second start exited 0 in silence and the game's window is back, shown and active"
         ;;
+    second-start-replay)
+        start_game
+        fuel() { x count "$window" 405 $((height - 218)) $((height - 96)) "#0000ff"; }
+        second() { (cd "$work" && exec timeout 20 "$game" --replay "$1") >"$work/second.log" 2>&1; }
+        # Fuel drains until the gauge shows less than it did, or 30 s pass.
+        drains() {
+            local full=$1
+            for _ in $(seq 300); do
+                [ "$(fuel)" -lt "$full" ] && return 0
+                sleep 0.1
+            done
+            return 1
+        }
+        full=$(fuel)
+        [ "$full" -gt 0 ] || fail "no fuel gauge at the expected place"
+        for bad in "--height 407 0 on@1" "0 on@1 sideways@2" ""; do
+            second "$bad"
+            status=$?
+            [ $status -eq 2 ] || fail "the malformed schedule '$bad' ended $status: $(cat "$work/second.log")"
+            grep -q -- "--replay" "$work/second.log" || fail "no word for '$bad' on the terminal"
+        done
+        sleep 1
+        [ "$(fuel)" = "$full" ] || fail "a refused schedule changed the fuel gauge"
+        second "--height 406 0 on@1"
+        status=$?
+        [ $status -eq 0 ] || fail "the good schedule ended $status: $(cat "$work/second.log")"
+        [ -s "$work/second.log" ] && fail "the second start said: $(cat "$work/second.log")"
+        drains "$full" || fail "the handed-over flight did not fly: the fuel gauge stays at $(fuel)"
+        echo "a malformed schedule was refused with status 2; a good one flew in the running game"
+        # Back to a readied flight: the same level chosen again ends the replay.
+        x key Escape
+        for _ in $(seq 100); do [ "$(fuel)" = "$full" ] && break; sleep 0.1; done
+        [ "$(fuel)" = "$full" ] || fail "Esc did not end the replay: the fuel gauge shows $(fuel)"
+        click 284 32  # START: the player's flight, falling with the engine off
+        second "--height 406 0 on@1"
+        [ $? -eq 0 ] || fail "the second start during a flight ended badly: $(cat "$work/second.log")"
+        read -r box _ < <(x wait VESK 2 30 | tail -n 1) || fail "no question during the flight"
+        x key n
+        x wait VESK 1 10 >/dev/null || fail "N did not close the question"
+        sleep 1
+        [ "$(fuel)" = "$full" ] || fail "No gave up the flight: the fuel gauge shows $(fuel)"
+        # Paused, so the flight cannot land before the next question.
+        x key p
+        second "--height 406 0 on@1"
+        x wait VESK 2 30 >/dev/null || fail "no question the second time"
+        x key y
+        x wait VESK 1 10 >/dev/null || fail "Y did not close the question"
+        drains "$full" || fail "Yes did not replay the flight handed over"
+        echo "during a flight the game asked: No kept the flight, Yes replayed"
+        kill -STOP $game_pid
+        second "--height 406 0 on@1"
+        status=$?
+        kill -CONT $game_pid
+        [ $status -ne 0 ] || fail "a game that does not answer took the flight"
+        grep -q "vesk.socket" "$work/second.log" || fail "the terminal did not name the socket: $(cat "$work/second.log")"
+        echo "a game that does not answer is named on the terminal: $(cat "$work/second.log")"
+        ;;
     *)
-        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start" >&2
+        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start|second-start-replay" >&2
         exit 2
         ;;
 esac

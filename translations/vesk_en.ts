@@ -4,6 +4,12 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>vesk: ゲームはもう動いていますが、%1 で答えないため、飛行を渡せませんでした。
+</source>
+        <translation>vesk: the game is running but does not answer at %1, so the flight was not handed over.
+</translation>
+    </message>
+    <message>
         <source>vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:
   vesk --replay &apos;--height 406 0 on@55 off@195&apos;
 </source>
@@ -318,6 +324,10 @@ Landing speed:%1.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>飛行中です。この飛行をやめて、vesk --replay で届いた飛行を再生しますか？</source>
+        <translation>A flight is in progress. Give it up and replay the flight handed over by vesk --replay?</translation>
+    </message>
     <message>
         <source>点火: Space か ↑ を押している間</source>
         <translation>Burn: hold Space or ↑</translation>

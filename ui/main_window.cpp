@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -150,6 +151,35 @@ void MainWindow::LevelCommand(int level) { session_->Level(level); }
 void MainWindow::EndReplayCommand() { session_->EndReplay(); }
 
 void MainWindow::ReplayLastCommand() { session_->ReplayLast(); }
+
+bool MainWindow::TakeReplay(const std::string& schedule) {
+    if (!session_->Running() || !session_->LinkFits(schedule)) return false;
+    QTimer::singleShot(0, this, [this, schedule] { ReplayHandedOver(schedule); });
+    return true;
+}
+
+// One arriving during a flight asks first; yes gives up the flight, as
+// choosing its level again does. An open box answers first: the replay
+// waits for it, so no question opens over a result or a name.
+void MainWindow::ReplayHandedOver(const std::string& schedule) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, [this, schedule] { ReplayHandedOver(schedule); });
+        return;
+    }
+    if (!session_->Running()) return;
+    if (session_->PlayerFlight().State().Started != 0) {
+        MessageAnswer answer = MessageAnswer::No;
+        {
+            PlaySession::Hold hold(*session_);
+            answer = ShowMessage(VESK_TEXT("MainWindow", "飛行中です。この飛行をやめて、vesk --replay で届いた飛行を再生しますか？"),
+                                 MessageIcon::Exclamation, MessageButtons::YesNo);
+        }
+        if (answer != MessageAnswer::Yes || !session_->Running()) return;
+        if (session_->Paused()) session_->Pause();
+        session_->Level(session_->PlayerFlight().State().CurrentLevel);
+    }
+    session_->ReplayLink(schedule);
+}
 
 void MainWindow::AboutCommand() {
     PlaySession::Hold hold(*session_);

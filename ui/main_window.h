@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "flight/engine_button.h"
 #include "flight/flight_view.h"
@@ -63,6 +64,10 @@ public:
     void LevelCommand(int level);
     void EndReplayCommand();
     void ReplayLastCommand();
+    // A schedule a second start handed over (vesk --replay): false when it
+    // is no flight of this window; else flown soon, after asking when a
+    // flight is in progress.
+    bool TakeReplay(const std::string& schedule);
     void AboutCommand();
     void HelpCommand();
     void FlightLogCommand();  // the flight log, and a replay chosen there
@@ -144,6 +149,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ReplayHandedOver(const std::string& schedule);
     void ShowSoundSwitch();
     void ShowPauseNotice();
     void AddLanguageMenu();
