@@ -642,6 +642,10 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
         <translation>Copy the last flight&apos;s link</translation>
     </message>
     <message>
+        <source>最後の飛行を vesk --replay の形でコピー</source>
+        <translation>Copy the last flight as a vesk --replay command</translation>
+    </message>
+    <message>
         <source>▶ リンクの飛行</source>
         <translation>▶ A shared flight</translation>
     </message>
