@@ -25,6 +25,9 @@
 #                      gauge); during a flight the game asks first, and No
 #                      keeps the flight, Yes (asked while paused) replays; a game that does not
 #                      answer is named on the terminal
+#   restart-place      the window moved, the game quit and started again: it
+#                      opens where it was; a place kept for a screen that is
+#                      gone opens wholly on the screen there is
 # The game runs from a scratch directory with its own config and runtime
 # directories. Exits 77 (skipped) when a tool is missing.
 set -u
@@ -225,8 +228,45 @@ case $case_name in
         grep -q "vesk.socket" "$work/second.log" || fail "the terminal did not name the socket: $(cat "$work/second.log")"
         echo "a game that does not answer is named on the terminal: $(cat "$work/second.log")"
         ;;
+    restart-place)
+        place() { x windows VESK | awk '{ print $2, $3 }'; }
+        quit_game() {
+            x close "$window"
+            x wait VESK 2 30 >/dev/null || fail "no exit question"
+            x key Return
+            for _ in $(seq 100); do
+                kill -0 $game_pid 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -0 $game_pid 2>/dev/null && fail "the game did not end after Yes"
+            wait $game_pid
+        }
+        start_game
+        first=$(place)
+        x move "$window" 611 437
+        for _ in $(seq 100); do
+            [ "$(place)" != "$first" ] && break
+            sleep 0.1
+        done
+        moved=$(place)
+        [ "$moved" != "$first" ] || fail "the window manager did not move the window from $first"
+        quit_game
+        grep -q '^position=' "$XDG_CONFIG_HOME/vesk/preferences.ini" || fail "no place in the preferences"
+        [ -e "$XDG_CONFIG_HOME/TAV.ini" ] && grep -qi 'position' "$XDG_CONFIG_HOME/TAV.ini" && fail "the place went into TAV.ini"
+        start_game
+        [ "$(place)" = "$moved" ] || fail "moved to $moved, the restart opened at $(place) (first at $first)"
+        echo "moved from $first to $moved, the restart opened there"
+        quit_game
+        # Kept on a larger screen, further right and down than this one reaches.
+        sed -i 's/^position=.*/position=2400,1900,1,20/' "$XDG_CONFIG_HOME/vesk/preferences.ini"
+        start_game
+        read -r _ left top width high < <(x windows VESK)
+        [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1280 ] && [ $((top + high)) -le 1024 ] ||
+            fail "kept at 2400,1900, the window opened at $left,$top ($width x $high), off the 1280 x 1024 screen"
+        echo "kept off this screen, the window opened wholly on it at $left,$top"
+        ;;
     *)
-        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start|second-start-replay" >&2
+        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start|second-start-replay|restart-place" >&2
         exit 2
         ;;
 esac

@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
         const bool replaying = options.replaySchedule && window.Play().ReplayLink(*options.replaySchedule);
         if (!replaying) return RefuseReplay();
     }
+    window.PlaceAsBefore();
     window.show();
     vesk::ActivationServer activation(&window, vesk::ActivationSocketPath(),
                                       [&window](const std::string& schedule) { return window.TakeReplay(schedule); });

@@ -64,6 +64,9 @@ public:
     void LevelCommand(int level);
     void EndReplayCommand();
     void ReplayLastCommand();
+    // Back where the window was at the last exit (kept in the preferences),
+    // on a screen that still exists; the first start keeps its place.
+    void PlaceAsBefore();
     // A schedule a second start handed over (vesk --replay): false when it
     // is no flight of this window; else flown soon, after asking when a
     // flight is in progress.
@@ -150,6 +153,7 @@ protected:
 
 private:
     void ReplayHandedOver(const std::string& schedule);
+    void KeepPlace();
     void ShowSoundSwitch();
     void ShowPauseNotice();
     void AddLanguageMenu();
