@@ -112,6 +112,10 @@ vesk: the next start begins with an empty table.
                    A replayed flight sets no record.</translation>
     </message>
     <message>
+        <source>                   ゲームが動いていれば、そのゲームでリプレイします。</source>
+        <translation>                   With the game running, it replays there.</translation>
+    </message>
+    <message>
         <source>  --help           この説明を出します。</source>
         <translation>  --help           Prints this text.</translation>
     </message>
