@@ -388,10 +388,14 @@ void PlaySession::ReplayLogged(std::size_t index) {
                 Text(VESK_TEXT("Replays", "▶ 飛行ログ %1"), {Text(when.substr(0, 16))}));
 }
 
-bool PlaySession::ReplayLink(std::string_view text) {
-    if (!running_) return false;
+bool PlaySession::LinkFits(std::string_view text) const {
     const ScheduleParse parsed = ParseScheduleText(text, kMaxLinkBytes);
-    if (!parsed.schedule || parsed.schedule->height != height_) return false;
+    return parsed.schedule && parsed.schedule->height == height_;
+}
+
+bool PlaySession::ReplayLink(std::string_view text) {
+    if (!running_ || !LinkFits(text)) return false;
+    const ScheduleParse parsed = ParseScheduleText(text, kMaxLinkBytes);
     if (flight_->State().Started != 0 || replayTicking_) return false;
     StartReplay(*parsed.schedule, flight_->State().GoodTickCount, ReplayKind::Link,
                 VESK_TEXT("Replays", "▶ リンクの飛行"));

@@ -95,6 +95,8 @@ public:
     // A schedule's text (a link, `--replay`): false, and nothing started,
     // when it is no schedule or is for another play area's height.
     bool ReplayLink(std::string_view text);
+    // Whether ReplayLink would take the text, a flight in progress aside.
+    bool LinkFits(std::string_view text) const;
     void Demo();  // the best landing at the level chosen
     void EndReplay();
 

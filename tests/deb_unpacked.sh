@@ -1,7 +1,8 @@
 #!/bin/bash
 # The .deb made by CPack, unpacked into a scratch root (nothing is installed
 # into the machine): its control fields, every file at its place, and the game
-# started from that root plays a flight with its clip.
+# started from that root plays a flight with its clip; no file holds a
+# loopback address.
 #   deb_unpacked.sh DEB_DIR APP_ID VERSION [SHOT.png]
 set -u
 
@@ -35,6 +36,9 @@ echo "Depends: $depends"
 
 dpkg-deb -x "$deb" "$work/root" || bad "dpkg-deb -x failed"
 bash "$here/check_tree.sh" "$work/root/usr" "$id" || status=1
+# A link the game copies must work for anyone: no address of this machine.
+loopback=$(grep -rlaE '(https?://)(127\.[0-9.]+|localhost|\[::1\]|0\.0\.0\.0)' "$work/root")
+[ -z "$loopback" ] || bad "a loopback address in $loopback"
 [ $status -eq 0 ] || exit $status
 
 bash "$here/play_game.sh" "$work/root/usr/games/vesk" flight $shot

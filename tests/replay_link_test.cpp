@@ -66,7 +66,10 @@ TEST_F(ReplayLinkTest, TextThatIsNoFlightOfThisWindowStartsNothing) {
     EXPECT_EQ(window->Flight().State().Started, 1);
 }
 
-TEST_F(ReplayLinkTest, TheMenuCopiesTheLastFlightAsALinkThatReplaysIt) {
+// With the page's public address the menu copies a link to it; without
+// one, a vesk --replay command. As built, it copies no address of this
+// machine, which would mean nothing to anyone the player sends it to.
+TEST_F(ReplayLinkTest, TheMenuCopiesTheLastFlightSoThatItReplays) {
     auto window = Start();
     ReplayMenu& replays = window->Replays();
     EXPECT_FALSE(replays.CopyLinkAction()->isEnabled()) << "no flight yet";
@@ -82,17 +85,46 @@ TEST_F(ReplayLinkTest, TheMenuCopiesTheLastFlightAsALinkThatReplaysIt) {
         });
     }
     ASSERT_TRUE(replays.CopyLinkAction()->isEnabled());
+    const std::string flown = "--height 406 0 on@10 off@12 on@52 off@195";
+    ASSERT_EQ(ScheduleText(*window->Play().LastFlight()), flown);
+
     QGuiApplication::clipboard()->clear();
     replays.CopyLinkAction()->trigger();
-    const QString link = QGuiApplication::clipboard()->text();
-    const QString prefix = QStringLiteral("http://127.0.0.1:8000/#flight=");
-    ASSERT_TRUE(link.startsWith(prefix)) << link.toStdString();
-    EXPECT_FALSE(link.contains(u' ')) << "URL-encoded";
-    const std::string text = QUrl::fromPercentEncoding(link.mid(prefix.size()).toLatin1()).toStdString();
-    EXPECT_EQ(text, ScheduleText(*window->Play().LastFlight()));
-    EXPECT_EQ(text, "--height 406 0 on@10 off@12 on@52 off@195");
-    // And the link's text flies it again.
-    EXPECT_TRUE(window->Play().ReplayLink(text));
+    const QString asBuilt = QGuiApplication::clipboard()->text();
+    EXPECT_FALSE(asBuilt.isEmpty());
+    for (const char* loopback : {"127.", "localhost", "[::1]", "0.0.0.0"}) {
+        EXPECT_FALSE(asBuilt.contains(QLatin1String(loopback))) << asBuilt.toStdString();
+    }
+
+    const struct {
+        QString address;
+        QString item, prefix, suffix;
+        bool encoded;
+    } cases[] = {
+        {QStringLiteral("https://vesk.example/play/"), QStringLiteral("最後の飛行のリンクをコピー"),
+         QStringLiteral("https://vesk.example/play/#flight="), QString(), true},
+        {QString(), QStringLiteral("最後の飛行を vesk --replay の形でコピー"), QStringLiteral("vesk --replay '"),
+         QStringLiteral("'"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item.toStdString());
+        replays.SetWebAddress(c.address);
+        EXPECT_EQ(replays.CopyLinkAction()->text(), c.item);
+        QGuiApplication::clipboard()->clear();
+        replays.CopyLinkAction()->trigger();
+        const QString copied = QGuiApplication::clipboard()->text();
+        ASSERT_TRUE(copied.startsWith(c.prefix) && copied.endsWith(c.suffix)) << copied.toStdString();
+        QString word = copied.mid(c.prefix.size(), copied.size() - c.prefix.size() - c.suffix.size());
+        if (c.encoded) {
+            EXPECT_FALSE(word.contains(u' ')) << "URL-encoded";
+            word = QUrl::fromPercentEncoding(word.toLatin1());
+        }
+        const std::string text = word.toStdString();
+        EXPECT_EQ(text, flown);
+        // And the text flies it again.
+        EXPECT_TRUE(window->Play().ReplayLink(text));
+        window->EndReplayCommand();
+    }
 }
 
 }  // namespace

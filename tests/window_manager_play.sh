@@ -20,6 +20,15 @@
 #   second-start       the game minimised, a second start exits 0 without a
 #                      word, and the window manager reports the game's window
 #                      shown and active again
+#   second-start-replay  vesk --replay to the running game: a malformed
+#                      schedule is refused on the terminal with status 2; a
+#                      good one is flown there (its engine drains the fuel
+#                      gauge); during a flight the game asks first, and No
+#                      keeps the flight, Yes (asked while paused) replays; a game that does not
+#                      answer is named on the terminal
+#   restart-place      the window moved, the game quit and started again: it
+#                      opens where it was; a place kept for a screen that is
+#                      gone opens wholly on the screen there is
 # The game runs from a scratch directory with its own config and runtime
 # directories. Exits 77 (skipped) when a tool is missing.
 set -u
@@ -169,8 +178,102 @@ case $case_name in
         [ "$(x windows VESK | wc -l)" = 1 ] || fail "a second window showed"
         echo "the second start exited 0 in silence and the game's window is back, shown and active"
         ;;
+    second-start-replay)
+        start_game
+        fuel() { x count "$window" 405 $((height - 218)) $((height - 96)) "#0000ff"; }
+        second() { (cd "$work" && exec timeout 20 "$game" --replay "$1") >"$work/second.log" 2>&1; }
+        # Fuel drains until the gauge shows less than it did, or 30 s pass.
+        drains() {
+            local full=$1
+            for _ in $(seq 300); do
+                [ "$(fuel)" -lt "$full" ] && return 0
+                sleep 0.1
+            done
+            return 1
+        }
+        full=$(fuel)
+        [ "$full" -gt 0 ] || fail "no fuel gauge at the expected place"
+        for bad in "--height 407 0 on@1" "0 on@1 sideways@2" ""; do
+            second "$bad"
+            status=$?
+            [ $status -eq 2 ] || fail "the malformed schedule '$bad' ended $status: $(cat "$work/second.log")"
+            grep -q -- "--replay" "$work/second.log" || fail "no word for '$bad' on the terminal"
+        done
+        sleep 1
+        [ "$(fuel)" = "$full" ] || fail "a refused schedule changed the fuel gauge"
+        second "--height 406 0 on@1"
+        status=$?
+        [ $status -eq 0 ] || fail "the good schedule ended $status: $(cat "$work/second.log")"
+        [ -s "$work/second.log" ] && fail "the second start said: $(cat "$work/second.log")"
+        drains "$full" || fail "the handed-over flight did not fly: the fuel gauge stays at $(fuel)"
+        echo "a malformed schedule was refused with status 2; a good one flew in the running game"
+        # Back to a readied flight: the same level chosen again ends the replay.
+        x key Escape
+        for _ in $(seq 100); do [ "$(fuel)" = "$full" ] && break; sleep 0.1; done
+        [ "$(fuel)" = "$full" ] || fail "Esc did not end the replay: the fuel gauge shows $(fuel)"
+        click 284 32  # START: the player's flight, falling with the engine off
+        second "--height 406 0 on@1"
+        [ $? -eq 0 ] || fail "the second start during a flight ended badly: $(cat "$work/second.log")"
+        read -r box _ < <(x wait VESK 2 30 | tail -n 1) || fail "no question during the flight"
+        x key n
+        x wait VESK 1 10 >/dev/null || fail "N did not close the question"
+        sleep 1
+        [ "$(fuel)" = "$full" ] || fail "No gave up the flight: the fuel gauge shows $(fuel)"
+        # Paused, so the flight cannot land before the next question.
+        x key p
+        second "--height 406 0 on@1"
+        x wait VESK 2 30 >/dev/null || fail "no question the second time"
+        x key y
+        x wait VESK 1 10 >/dev/null || fail "Y did not close the question"
+        drains "$full" || fail "Yes did not replay the flight handed over"
+        echo "during a flight the game asked: No kept the flight, Yes replayed"
+        kill -STOP $game_pid
+        second "--height 406 0 on@1"
+        status=$?
+        kill -CONT $game_pid
+        [ $status -ne 0 ] || fail "a game that does not answer took the flight"
+        grep -q "vesk.socket" "$work/second.log" || fail "the terminal did not name the socket: $(cat "$work/second.log")"
+        echo "a game that does not answer is named on the terminal: $(cat "$work/second.log")"
+        ;;
+    restart-place)
+        place() { x windows VESK | awk '{ print $2, $3 }'; }
+        quit_game() {
+            x close "$window"
+            x wait VESK 2 30 >/dev/null || fail "no exit question"
+            x key Return
+            for _ in $(seq 100); do
+                kill -0 $game_pid 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -0 $game_pid 2>/dev/null && fail "the game did not end after Yes"
+            wait $game_pid
+        }
+        start_game
+        first=$(place)
+        x move "$window" 611 437
+        for _ in $(seq 100); do
+            [ "$(place)" != "$first" ] && break
+            sleep 0.1
+        done
+        moved=$(place)
+        [ "$moved" != "$first" ] || fail "the window manager did not move the window from $first"
+        quit_game
+        grep -q '^position=' "$XDG_CONFIG_HOME/vesk/preferences.ini" || fail "no place in the preferences"
+        [ -e "$XDG_CONFIG_HOME/TAV.ini" ] && grep -qi 'position' "$XDG_CONFIG_HOME/TAV.ini" && fail "the place went into TAV.ini"
+        start_game
+        [ "$(place)" = "$moved" ] || fail "moved to $moved, the restart opened at $(place) (first at $first)"
+        echo "moved from $first to $moved, the restart opened there"
+        quit_game
+        # Kept on a larger screen, further right and down than this one reaches.
+        sed -i 's/^position=.*/position=2400,1900,1,20/' "$XDG_CONFIG_HOME/vesk/preferences.ini"
+        start_game
+        read -r _ left top width high < <(x windows VESK)
+        [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le 1280 ] && [ $((top + high)) -le 1024 ] ||
+            fail "kept at 2400,1900, the window opened at $left,$top ($width x $high), off the 1280 x 1024 screen"
+        echo "kept off this screen, the window opened wholly on it at $left,$top"
+        ;;
     *)
-        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start" >&2
+        echo "usage: window_manager_play.sh GAME held-space|held-space-reader|arrow-in-flight|second-start|second-start-replay|restart-place" >&2
         exit 2
         ;;
 esac

@@ -17,6 +17,8 @@ without a window manager (whose frames hold the game's windows).
   x11_control.py repeat on|off           the X server's key repeat
   x11_control.py close ID                ask window ID to close, as a close box does
   x11_control.py iconify ID              ask the window manager to minimise window ID
+  x11_control.py move ID X Y             ask the window manager to move window ID
+                                         there, as a drag of its title bar does
   x11_control.py state ID                "shown" or "hidden", then "active" or
                                          "inactive", as the window manager says
   x11_control.py pixel ID X Y            the colour at X,Y in window ID, as #rrggbb
@@ -267,6 +269,22 @@ def iconify(display, window):
     x11.XSync(display, 0)
 
 
+def move(display, window, x, y):
+    # _NET_MOVERESIZE_WINDOW: the window's own gravity, x and y given, from a
+    # pager (the user's own request).
+    event = XEvent()
+    event.xclient.type = CLIENT_MESSAGE
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"_NET_MOVERESIZE_WINDOW", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = (1 << 8) | (1 << 9) | (2 << 12)
+    event.xclient.data[1] = x
+    event.xclient.data[2] = y
+    x11.XSendEvent(display, x11.XDefaultRootWindow(display), 0, SUBSTRUCTURE_NOTIFY_AND_REDIRECT,
+                   ctypes.byref(event))
+    x11.XSync(display, 0)
+
+
 def close(display, window):
     event = XEvent()
     event.xclient.type = CLIENT_MESSAGE
@@ -341,6 +359,8 @@ def main(args):
         count(display, int(rest[0]), int(rest[1]), int(rest[2]), int(rest[3]), rest[4])
     elif command == "other" and len(rest) == 1:
         other(display, rest[0])
+    elif command == "move" and len(rest) == 3:
+        move(display, int(rest[0]), int(rest[1]), int(rest[2]))
     elif command == "close" and len(rest) == 1:
         close(display, int(rest[0]))
     else:

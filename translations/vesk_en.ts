@@ -4,6 +4,12 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <source>vesk: ゲームはもう動いていますが、%1 で答えないため、飛行を渡せませんでした。
+</source>
+        <translation>vesk: the game is running but does not answer at %1, so the flight was not handed over.
+</translation>
+    </message>
+    <message>
         <source>vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:
   vesk --replay &apos;--height 406 0 on@55 off@195&apos;
 </source>
@@ -104,6 +110,10 @@ vesk: the next start begins with an empty table.
                    Replays one flight from the start, given as flight-trace&apos;s
                    arguments (for instance &apos;--height 406 0 on@55 off@195&apos;).
                    A replayed flight sets no record.</translation>
+    </message>
+    <message>
+        <source>                   ゲームが動いていれば、そのゲームでリプレイします。</source>
+        <translation>                   With the game running, it replays there.</translation>
     </message>
     <message>
         <source>  --help           この説明を出します。</source>
@@ -318,6 +328,10 @@ Landing speed:%1.</translation>
 </context>
 <context>
     <name>MainWindow</name>
+    <message>
+        <source>飛行中です。この飛行をやめて、vesk --replay で届いた飛行を再生しますか？</source>
+        <translation>A flight is in progress. Give it up and replay the flight handed over by vesk --replay?</translation>
+    </message>
     <message>
         <source>点火: Space か ↑ を押している間</source>
         <translation>Burn: hold Space or ↑</translation>
@@ -630,6 +644,10 @@ You can play on. If the records file is changed elsewhere meanwhile, it is not o
     <message>
         <source>最後の飛行のリンクをコピー</source>
         <translation>Copy the last flight&apos;s link</translation>
+    </message>
+    <message>
+        <source>最後の飛行を vesk --replay の形でコピー</source>
+        <translation>Copy the last flight as a vesk --replay command</translation>
     </message>
     <message>
         <source>▶ リンクの飛行</source>

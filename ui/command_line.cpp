@@ -89,6 +89,7 @@ QString HelpText() {
                   "  --replay 飛行    飛行を一つ、始めからリプレイします。飛行は flight-trace の\n"
                   "                   引数の形で渡します (例: '--height 406 0 on@55 off@195')。\n"
                   "                   リプレイは記録になりません。"),
+        VESK_TEXT("CommandLine", "                   ゲームが動いていれば、そのゲームでリプレイします。"),
         VESK_TEXT("CommandLine", "  --help           この説明を出します。"),
         VESK_TEXT("CommandLine", "  -h               --help と同じです。"),
         u"",

@@ -14,19 +14,24 @@
 #include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <utility>
 
 #include "platform/lock_file_instance_guard.h"
 
 namespace vesk {
 namespace {
 
-constexpr qint64 kMaxRequest = 1024;
+// Room for the longest schedule a link may hold.
+constexpr qint64 kMaxRequest = (1 << 16) + 1024;
 // Served at once, and waiting in Qt's queue beyond them; the rest wait in
 // the kernel's backlog or are refused. A burst taken whole would use up the
 // descriptors, and at EMFILE Qt closes the server for good.
 constexpr int kMaxClients = 8;
 const QByteArray kShow = "show";
 const QByteArray kShown = "shown\n";
+const QByteArray kReplay = "replay";  // replay <token or -> <schedule>
+const QByteArray kReplaying = "replaying\n";
+const QByteArray kRefused = "refused\n";
 
 // The process at the other end of a connected local socket runs as this user.
 bool PeerIsThisUser(qintptr descriptor) {
@@ -83,7 +88,8 @@ QString ActivationSocketPath() {
     return lock.isEmpty() ? QString() : QFileInfo(lock).dir().filePath(QStringLiteral("vesk.socket"));
 }
 
-ActivationServer::ActivationServer(QWidget* window, const QString& path) : window_(window) {
+ActivationServer::ActivationServer(QWidget* window, const QString& path, Replay replay)
+    : window_(window), replay_(std::move(replay)) {
     if (path.isEmpty()) return;
     switch (WhatIsAt(path)) {
         case Found::SomethingElse: return;  // not ours to remove
@@ -136,29 +142,61 @@ void ActivationServer::Serve() {
                 ShowWindow(window_, token);
                 client->write(kShown);
                 client->flush();
+            } else if (word == kReplay && window_) {
+                const qsizetype gap = token.indexOf(' ');
+                const QByteArray own = gap < 0 ? token : token.left(gap);
+                const QByteArray schedule = gap < 0 ? QByteArray() : token.mid(gap + 1);
+                if (own == "-" || IsToken(own)) {
+                    ShowWindow(window_, own == "-" ? QByteArray() : own);
+                    const bool taken = replay_ && replay_(schedule.toStdString());
+                    client->write(taken ? kReplaying : kRefused);
+                    client->flush();
+                }
             }
             client->disconnectFromServer();
         });
     }
 }
 
-bool AskToShow(const QString& path, int timeoutMs) {
-    if (path.isEmpty() || WhatIsAt(path) != Found::OurSocket) return false;
+namespace {
+
+// Says `request` to the game at `path` and returns its one-line answer;
+// empty when no game of this user answered in time.
+QByteArray Ask(const QString& path, const QByteArray& request, int timeoutMs) {
+    if (path.isEmpty() || WhatIsAt(path) != Found::OurSocket) return {};
     QLocalSocket socket;
     int directory = -1;
     socket.connectToServer(AddressFor(path, directory));
     const bool connected = socket.waitForConnected(timeoutMs);
     if (directory >= 0) ::close(directory);
-    if (!connected || !PeerIsThisUser(socket.socketDescriptor())) return false;
-    QByteArray request = kShow;
-    const QByteArray token = OwnActivationToken();
-    if (!token.isEmpty() && IsToken(token)) request += ' ' + token;
+    if (!connected || !PeerIsThisUser(socket.socketDescriptor())) return {};
     socket.write(request + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs)) return false;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(timeoutMs)) return {};
+    }
     while (!socket.canReadLine() && socket.bytesAvailable() <= kMaxRequest) {
         if (!socket.waitForReadyRead(timeoutMs)) break;
     }
-    return socket.readLine(kMaxRequest) == kShown;
+    return socket.readLine(kMaxRequest);
+}
+
+}  // namespace
+
+bool AskToShow(const QString& path, int timeoutMs) {
+    QByteArray request = kShow;
+    const QByteArray token = OwnActivationToken();
+    if (!token.isEmpty() && IsToken(token)) request += ' ' + token;
+    return Ask(path, request, timeoutMs) == kShown;
+}
+
+Handed AskToReplay(const QString& path, const std::string& schedule, int timeoutMs) {
+    const QByteArray text = QByteArray::fromStdString(schedule);
+    if (text.contains('\n') || text.size() > kMaxRequest - 600) return Handed::Refused;
+    const QByteArray token = OwnActivationToken();
+    const QByteArray request = kReplay + ' ' + (!token.isEmpty() && IsToken(token) ? token : "-") + ' ' + text;
+    const QByteArray answer = Ask(path, request, timeoutMs);
+    if (answer == kReplaying) return Handed::Replaying;
+    return answer == kRefused ? Handed::Refused : Handed::NoAnswer;
 }
 
 void ShowWindow(QWidget* window, const QByteArray& activationToken) {

@@ -2,6 +2,7 @@
 // beside its instance lock, in the same private (mode 700) directory; the
 // second process, which finds the lock taken, asks over it for the window
 // to be un-minimised, raised and activated, then ends silently as before.
+// A second start with --replay hands the game its schedule the same way.
 // Only a socket of this user, answered by a process of this user, is
 // trusted; anything else found there (a file, another user's socket, a
 // socket nobody answers) is left alone and ignored.
@@ -11,6 +12,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <string>
 
 class QWidget;
 
@@ -25,7 +28,10 @@ public:
     // Listens at `path`. A socket of this user left there by a game that
     // died is replaced (the caller holds the instance lock, so no game
     // serves it); anything else there makes this server listen nowhere.
-    ActivationServer(QWidget* window, const QString& path);
+    // `replay` takes a schedule handed over and says whether the game will
+    // fly it; without it, a schedule is refused.
+    using Replay = std::function<bool(const std::string& schedule)>;
+    ActivationServer(QWidget* window, const QString& path, Replay replay = {});
     ~ActivationServer() override;
 
     bool Listening() const { return server_.isListening(); }
@@ -34,6 +40,7 @@ private:
     void Serve();
 
     QPointer<QWidget> window_;
+    Replay replay_;
     QLocalServer server_;
     int served_ = 0;  // clients taken and not yet gone
     int directory_ = -1;  // the socket's directory, when its path is too long for an address
@@ -43,6 +50,11 @@ private:
 // window, waiting at most about timeoutMs for each step. True when the game
 // said it did.
 bool AskToShow(const QString& path, int timeoutMs = 1000);
+
+// The second start's side of --replay: hands the game the schedule's text
+// (one line) and shows its window.
+enum class Handed { Replaying, Refused, NoAnswer };
+Handed AskToReplay(const QString& path, const std::string& schedule, int timeoutMs = 1000);
 
 // Brings `window` back: out of the minimised state, raised and activated. On
 // Wayland the activation token handed to the second start lets the

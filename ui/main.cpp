@@ -48,6 +48,31 @@ void StartUpMessageHandler(QtMsgType type, const QMessageLogContext& context, co
     previousHandler(type, context, text);
 }
 
+int RefuseReplay() {
+    const QString refusal = vesk::Tr(VESK_TEXT(
+        "CommandLine", "vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:\n"
+                       "  vesk --replay '--height 406 0 on@55 off@195'\n"));
+    std::fputs(refusal.toLocal8Bit().constData(), stderr);
+    return 2;
+}
+
+// --replay with the game already running: checked here against this
+// window's height, then handed to the running game, which flies it.
+int HandOver(vesk::MainWindow& window, const vesk::CommandLine& options) {
+    if (!options.replaySchedule || !window.Play().LinkFits(*options.replaySchedule)) return RefuseReplay();
+    const QString path = vesk::ActivationSocketPath();
+    switch (vesk::AskToReplay(path, *options.replaySchedule)) {
+        case vesk::Handed::Replaying: return EXIT_SUCCESS;
+        case vesk::Handed::Refused: return RefuseReplay();
+        case vesk::Handed::NoAnswer: break;
+    }
+    const QString told = vesk::Translated(
+        vesk::Text(VESK_TEXT("CommandLine", "vesk: ゲームはもう動いていますが、%1 で答えないため、飛行を渡せませんでした。\n"),
+                   {vesk::Text(path.isEmpty() ? u"?" : path.toStdU16String())}));
+    std::fputs(told.toLocal8Bit().constData(), stderr);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +115,7 @@ int main(int argc, char** argv) {
     vesk::MainWindow window({instance, store, sound});
     switch (window.StartUp()) {
         case vesk::StartUpOutcome::AnotherInstance:
+            if (options.replay) return HandOver(window, options);
             // Silent as ever, but the game the player started again shows.
             vesk::AskToShow(vesk::ActivationSocketPath());
             return EXIT_SUCCESS;
@@ -104,15 +130,11 @@ int main(int argc, char** argv) {
     if (options.replay) {
         // The one place the command line hands the window a flight.
         const bool replaying = options.replaySchedule && window.Play().ReplayLink(*options.replaySchedule);
-        if (!replaying) {
-            const QString refusal = vesk::Tr(VESK_TEXT(
-                "CommandLine", "vesk: --replay には、このウィンドウの高さの飛行を一つ、flight-trace の引数の形で渡します:\n"
-                               "  vesk --replay '--height 406 0 on@55 off@195'\n"));
-            std::fputs(refusal.toLocal8Bit().constData(), stderr);
-            return 2;
-        }
+        if (!replaying) return RefuseReplay();
     }
+    window.PlaceAsBefore();
     window.show();
-    vesk::ActivationServer activation(&window, vesk::ActivationSocketPath());
+    vesk::ActivationServer activation(&window, vesk::ActivationSocketPath(),
+                                      [&window](const std::string& schedule) { return window.TakeReplay(schedule); });
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,8 +17,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSessionManager>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/about_box.h"
 #include "ui/art.h"
@@ -158,6 +161,35 @@ void MainWindow::EndReplayCommand() { session_->EndReplay(); }
 
 void MainWindow::ReplayLastCommand() { session_->ReplayLast(); }
 
+bool MainWindow::TakeReplay(const std::string& schedule) {
+    if (!session_->Running() || !session_->LinkFits(schedule)) return false;
+    QTimer::singleShot(0, this, [this, schedule] { ReplayHandedOver(schedule); });
+    return true;
+}
+
+// One arriving during a flight asks first; yes gives up the flight, as
+// choosing its level again does. An open box answers first: the replay
+// waits for it, so no question opens over a result or a name.
+void MainWindow::ReplayHandedOver(const std::string& schedule) {
+    if (QApplication::activeModalWidget() != nullptr) {
+        QTimer::singleShot(200, this, [this, schedule] { ReplayHandedOver(schedule); });
+        return;
+    }
+    if (!session_->Running()) return;
+    if (session_->PlayerFlight().State().Started != 0) {
+        MessageAnswer answer = MessageAnswer::No;
+        {
+            PlaySession::Hold hold(*session_);
+            answer = ShowMessage(VESK_TEXT("MainWindow", "飛行中です。この飛行をやめて、vesk --replay で届いた飛行を再生しますか？"),
+                                 MessageIcon::Exclamation, MessageButtons::YesNo);
+        }
+        if (answer != MessageAnswer::Yes || !session_->Running()) return;
+        if (session_->Paused()) session_->Pause();
+        session_->Level(session_->PlayerFlight().State().CurrentLevel);
+    }
+    session_->ReplayLink(schedule);
+}
+
 void MainWindow::AboutCommand() {
     PlaySession::Hold hold(*session_);
     AboutBox box(this);
@@ -213,6 +245,7 @@ void MainWindow::QuitCommand() { close(); }
 void MainWindow::ReadGaugesCommand() { session_->ReadAll(); }
 
 void MainWindow::SaveForSessionEnd() {
+    KeepPlace();
     session_->SaveForSessionEnd(nameDialog_ ? std::optional(nameDialog_->Name().toStdU16String()) : std::nullopt);
 }
 
@@ -274,8 +307,45 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange && isMinimized() && session_) session_->Hidden();
 }
 
+// Kept as the frame's top left and the window's offset in the frame: a
+// window placed before it shows is placed by its inside, and the frame must
+// fit the screen.
+void MainWindow::PlaceAsBefore() {
+    const QList<QByteArray> saved = ReadPreference(SoundSwitch::DefaultPreferencesFile(), "position").split(',');
+    if (saved.size() != 4) return;
+    int number[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        bool read = false;
+        number[i] = saved[i].toInt(&read);
+        if (!read) return;
+    }
+    const QPoint frame(number[0], number[1]);
+    const QPoint inside(std::clamp(number[2], 0, 100), std::clamp(number[3], 0, 200));
+    QScreen* screen = QGuiApplication::screenAt(frame);
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();  // that screen is gone
+    if (screen == nullptr) return;
+    // The frame whole on the screen when it fits, its top left corner always.
+    const QRect area = screen->availableGeometry();
+    const QSize size = sizeHint().expandedTo(this->size()) + QSize(2 * inside.x(), inside.y() + inside.x());
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - size.height()));
+    move(QPoint(x, y) + inside);
+}
+
+// Not worth a message when it cannot be saved: the next start opens at the
+// old place.
+void MainWindow::KeepPlace() {
+    if (!isVisible()) return;
+    const QPoint frame = frameGeometry().topLeft();
+    const QPoint inside = geometry().topLeft() - frame;
+    WritePreference(SoundSwitch::DefaultPreferencesFile(), "position",
+                    QByteArray::number(frame.x()) + ',' + QByteArray::number(frame.y()) + ',' +
+                        QByteArray::number(inside.x()) + ',' + QByteArray::number(inside.y()));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (session_->Quit() == ExitDecision::Close) {
+        KeepPlace();
         event->accept();
     } else {
         event->ignore();

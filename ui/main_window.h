@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "flight/engine_button.h"
 #include "flight/flight_view.h"
@@ -63,6 +64,13 @@ public:
     void LevelCommand(int level);
     void EndReplayCommand();
     void ReplayLastCommand();
+    // Back where the window was at the last exit (kept in the preferences),
+    // on a screen that still exists; the first start keeps its place.
+    void PlaceAsBefore();
+    // A schedule a second start handed over (vesk --replay): false when it
+    // is no flight of this window; else flown soon, after asking when a
+    // flight is in progress.
+    bool TakeReplay(const std::string& schedule);
     void AboutCommand();
     void HelpCommand();
     void MenuBarCommand();  // the keyboard to the menu bar
@@ -146,6 +154,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ReplayHandedOver(const std::string& schedule);
+    void KeepPlace();
     void ShowSoundSwitch();
     void ShowPauseNotice();
     void AddLanguageMenu();

@@ -22,9 +22,8 @@ ReplayMenu::ReplayMenu(QMainWindow& window, PlaySession& session)
     // R and Esc come through the window's keys; the tab only shows R here.
     lastAction_ = SetText(menu_->addAction(QString(), this, [this] { session_.ReplayLast(); }),
                           VESK_TEXT("Replays", "最後の飛行\tR"));
-    copyLinkAction_ = SetText(menu_->addAction(QString(), this,
-                                               [this] { QGuiApplication::clipboard()->setText(LastFlightLink()); }),
-                              VESK_TEXT("Replays", "最後の飛行のリンクをコピー"));
+    copyLinkAction_ =
+        menu_->addAction(QString(), this, [this] { QGuiApplication::clipboard()->setText(LastFlightLink()); });
     // The window opens it, holding the flight still meanwhile.
     logAction_ = SetText(menu_->addAction(QString()), VESK_TEXT("Replays", "飛行ログ…"));
     menu_->addSeparator();
@@ -36,13 +35,22 @@ ReplayMenu::ReplayMenu(QMainWindow& window, PlaySession& session)
     }
     menu_->addSeparator();
     demoAction_ = SetText(menu_->addAction(QString(), this, [this] { session_.Demo(); }), VESK_TEXT("Replays", "デモ"));
+    SetWebAddress(QStringLiteral(VESK_WEB_ADDRESS));
     Show(shelf_);
+}
+
+void ReplayMenu::SetWebAddress(const QString& address) {
+    webAddress_ = address;
+    SetText(copyLinkAction_, webAddress_.isEmpty() ? VESK_TEXT("Replays", "最後の飛行を vesk --replay の形でコピー")
+                                                   : VESK_TEXT("Replays", "最後の飛行のリンクをコピー"));
 }
 
 QString ReplayMenu::LastFlightLink() const {
     const std::string text = session_.LastFlightText();
     if (text.empty()) return {};
-    return QStringLiteral(VESK_WEB_ADDRESS "#flight=") +
+    // A schedule holds no quote, so the single quotes keep it one word.
+    if (webAddress_.isEmpty()) return QStringLiteral("vesk --replay '%1'").arg(QString::fromStdString(text));
+    return webAddress_ + QStringLiteral("#flight=") +
            QString::fromLatin1(QByteArray::fromStdString(text).toPercentEncoding());
 }
 

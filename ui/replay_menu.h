@@ -26,9 +26,12 @@ public:
     void Show(const ReplayShelf& shelf);
     void Retranslate();
 
-    // The last flight as a link to the web page (empty when there is none):
-    // the page's address, "#flight=" and the schedule text, URL-encoded.
+    // The last flight as the menu copies it (empty when there is none): with
+    // the page's address, the address, "#flight=" and the schedule text,
+    // URL-encoded; with none, a vesk --replay command that replays it.
     QString LastFlightLink() const;
+    // The page's address the build was given; empty for none.
+    void SetWebAddress(const QString& address);
 
     QMenu* Menu() const { return menu_; }
     QAction* LastFlightAction() const { return lastAction_; }
@@ -41,6 +44,7 @@ private:
     QMainWindow& window_;
     PlaySession& session_;
     ReplayShelf shelf_;
+    QString webAddress_;
     QMenu* menu_ = nullptr;
     QAction* lastAction_ = nullptr;
     QAction* copyLinkAction_ = nullptr;
