@@ -1083,6 +1083,14 @@
     }
   }
 
+  // The site kept for a start with no network (sw.js), asked for once the
+  // game runs so its download never slows the first one. Only over https
+  // or from localhost; elsewhere the page plays online as before.
+  function offline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   // ---- Start-up.
 
   window.Module = {
@@ -1095,6 +1103,7 @@
         $('loading').hidden = true;
         document.documentElement.dataset.ready = 'true';
         requestDraw();
+        offline();
       });
     },
   };
