@@ -827,6 +827,47 @@ test('the page places every control where the desktop window does, and fits a ph
   }
 });
 
+test('the page places and draws its face before the module arrives, where the desktop window puts it', async () => {
+  const chrome = await browser();
+  try {
+    const page = await chrome.newPage();
+    await page.setViewport({width: 638, height: 517});
+    // The module held back until the face is checked: a slow connection.
+    let held = null;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.url().endsWith('/vesk.wasm')) held = request; else request.continue();
+    });
+    await page.goto(origin, {waitUntil: 'domcontentloaded'});
+    await page.waitForFunction(() => performance.getEntriesByName('vesk-face-drawn').length > 0);
+    assert.notEqual(held, null, 'the module was asked for');
+    assert.notEqual(await page.evaluate(() => document.documentElement.dataset.ready), 'true');
+    assert.ok(await compareBoxes(page, '', 'face') >= 35);
+    // The play area drawn: the stars over black, the surface at the bottom.
+    const sky = await page.$eval('#sky', (canvas) => {
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const lit = (row) => {
+        let n = 0;
+        for (let x = 0; x < canvas.width; ++x) n += data[(row * canvas.width + x) * 4 + 0] + data[(row * canvas.width + x) * 4 + 1] > 0;
+        return n;
+      };
+      let stars = 0;
+      for (let row = 0; row < canvas.height / 2; ++row) stars += lit(row) > 0;
+      return {stars, ground: lit(canvas.height - 2) / canvas.width};
+    });
+    assert.ok(sky.stars > 5, `rows with stars: ${sky.stars}`);
+    assert.ok(sky.ground > 0.9, `surface across the bottom: ${sky.ground}`);
+    await page.waitForFunction(() => !document.getElementById('loading').hidden);
+    mkdirSync(shots, {recursive: true});
+    await page.screenshot({path: join(shots, 'web-before-module.png')});
+    held.continue();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.$eval('#loading', (e) => e.hidden), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
 // Every text of the page a player reads or hears, by element: its own text,
 // its title and its accessible name. Run in the page; `root` a document.
 function pageTexts(root) {
