@@ -86,8 +86,8 @@ case "${1:-}" in
     web)
         install_missing "${packages[@]}" "${web_packages[@]}"
         cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-        cmake --build "$build" -j"$(nproc)" --target render-icon
-        VESK_RENDER_ICON="$PWD/$build/generators/render-icon" bash tools/web_configure.sh "$build/web" >/dev/null
+        cmake --build "$build" -j"$(nproc)" --target render-icon >/dev/null
+        VESK_RENDER_ICON="$(cd "$build" && pwd)/generators/render-icon" bash tools/web_configure.sh "$build/web" >/dev/null
         cmake --build "$build/web" -j"$(nproc)" --target vesk_site
         port=${VESK_WEB_PORT:-8000}
         echo "The game is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"

@@ -70,6 +70,10 @@ const chrome = await puppeteer.launch({
 async function marks(url, names) {
   const page = await chrome.newPage();
   await page.setCacheEnabled(false);
+  // A first visit: past the service worker the earlier loads installed.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setBypassServiceWorker', {bypass: true});
   await page.setViewport({width: 638, height: 517});
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('vesk-first-frame').length > 0, {timeout: 30000});
