@@ -101,11 +101,11 @@ for (let i = 0; i < runs; ++i) {
   }
 }
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-const bare = median(rows['one canvas']);
+const canvasMedian = median(rows['one canvas']);
 console.log(`\ntime to first frame over ${runs} loads each (ms from navigation start; median, min, max, median / one canvas)`);
 for (const [name, list] of Object.entries(rows)) {
   console.log(`${name.padEnd(13)} ${median(list).toFixed(1).padStart(7)} ${Math.min(...list).toFixed(1).padStart(7)} ` +
-              `${Math.max(...list).toFixed(1).padStart(7)} ${(median(list) / bare).toFixed(2).padStart(6)}x`);
+              `${Math.max(...list).toFixed(1).padStart(7)} ${(median(list) / canvasMedian).toFixed(2).padStart(6)}x`);
 }
 await chrome.close();
 game.server.kill();
