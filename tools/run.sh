@@ -37,6 +37,8 @@ test_packages=(
     emscripten chromium
 )
 # What the web page needs to be built and served.
+# (Its icons are rendered by the desktop build's render-icon, so the
+# desktop's packages come too.)
 web_packages=(cmake make emscripten python3)
 
 install_missing() {
@@ -82,8 +84,10 @@ case "${1:-}" in
         ctest --test-dir "$build/web" --output-on-failure -j"$(nproc)" -L '^system$' -E '^best_landing'
         ;;
     web)
-        install_missing "${web_packages[@]}"
-        bash tools/web_configure.sh "$build/web" >/dev/null
+        install_missing "${packages[@]}" "${web_packages[@]}"
+        cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+        cmake --build "$build" -j"$(nproc)" --target render-icon >/dev/null
+        VESK_RENDER_ICON="$(cd "$build" && pwd)/generators/render-icon" bash tools/web_configure.sh "$build/web" >/dev/null
         cmake --build "$build/web" -j"$(nproc)" --target vesk_site
         port=${VESK_WEB_PORT:-8000}
         echo "The game is served at http://127.0.0.1:$port/ (Ctrl+C stops it)"

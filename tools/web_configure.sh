@@ -4,6 +4,9 @@
 #
 #   bash tools/web_configure.sh DIR [HOST_BUILD_DIR]
 #
+# The page's icons are rendered by the desktop build's render-icon: from
+# HOST_BUILD_DIR, else from the path in VESK_RENDER_ICON.
+#
 # With HOST_BUILD_DIR (a desktop build), the page's tests in headless
 # Chromium are registered too, comparing with that build.
 #
@@ -17,6 +20,8 @@ cd "$(dirname "$0")/.."
 dir=${1:?usage: tools/web_configure.sh DIR [HOST_BUILD_DIR]}
 host=()
 [ -n "${2:-}" ] && host=("-DVESK_HOST_BUILD=$(cd "$2" && pwd)")
+# VESK_RENDER_ICON: the desktop's render-icon, when no desktop build is named.
+[ -n "${VESK_RENDER_ICON:-}" ] && host+=("-DVESK_RENDER_ICON=$VESK_RENDER_ICON")
 export NODE_PATH=/usr/share/nodejs
 node=$(command -v node) || { echo "web: needs node" >&2; exit 2; }
 emulator=$node

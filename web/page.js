@@ -206,10 +206,11 @@
     context.fillRect(0, 0, area.width, area.height);
     const stars = boxes.starField;
     if (art.star_field.complete && stars) context.drawImage(art.star_field, stars.left, stars.top, stars.width, stars.height);
+    // Before the module is ready, the pictures where the window first shows them.
     const sprites = [
-      ['moon_surface', 'surface', true, 0, face.surfaceTop],
+      ['moon_surface', 'surface', true, 0, ready ? face.surfaceTop : boxes.surface.top],
       ['flame', 'flame', face.flameShown, boxes.flame.left, face.flameTop],
-      ['lander', 'lander', face.landerShown, boxes.lander.left, face.landerTop],
+      ['lander', 'lander', face.landerShown, boxes.lander.left, ready ? face.landerTop : boxes.lander.top],
       ['wreck', 'wreck', face.wreckShown, face.wreckLeft, face.wreckTop],
     ];
     for (const [file, id, shown, left, top] of sprites) {
@@ -290,14 +291,19 @@
   }
 
   let firstFrame = false;
+  let faceDrawn = false;
   function draw() {
     if (!boxes.Picture1) return;
     drawSky();
     drawBar('SSPanel1', face.fuel, colour(face.fuelColour), '#80ffff');
     drawBar('SSPanel3', face.speed, colour(face.speedColour), '#00c0c0');
     drawMonitor();
-    // The first frame that shows the game as it starts: the records read,
-    // the flight readied, the art in place (for the benchmark).
+    // The face drawn whole, and the first frame that shows the game as it
+    // starts: the records read, the flight readied (both for the benchmark).
+    if (!faceDrawn && Object.values(art).every((image) => image.complete)) {
+      faceDrawn = true;
+      performance.mark('vesk-face-drawn');
+    }
     if (!firstFrame && document.documentElement.dataset.ready === 'true' &&
         Object.values(art).every((image) => image.complete)) {
       firstFrame = true;
@@ -1083,6 +1089,14 @@
     }
   }
 
+  // The site kept for a start with no network (sw.js), asked for once the
+  // game runs so its download never slows the first one. Only over https
+  // or from localhost; elsewhere the page plays online as before.
+  function offline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+
   // ---- Start-up.
 
   window.Module = {
@@ -1095,6 +1109,7 @@
         $('loading').hidden = true;
         document.documentElement.dataset.ready = 'true';
         requestDraw();
+        offline();
       });
     },
   };
@@ -1121,6 +1136,10 @@
   language = chosenLanguage();
   showLanguage();
   wire();
+  // The face from the layout table written at build time (layout.js), placed
+  // and drawn while the module is still on its way.
+  for (const [id, left, top, width, height] of window.veskLayout || []) page.place(id, left, top, width, height);
+  fit();
   // A sign that the game is on its way, should it take more than a moment.
   setTimeout(() => { if (document.documentElement.dataset.ready !== 'true') $('loading').hidden = false; }, 500);
 })();

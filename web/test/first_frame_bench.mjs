@@ -1,9 +1,10 @@
 // A benchmark, not a test: the site's transfer size, and the time from
-// navigation to the game's first frame beside a bare page with one canvas,
-// both served by http.server and loaded alternately in one headless
-// Chromium, each in a fresh tab with the cache off.
+// navigation to the face drawn and to the game's first frame beside a bare
+// page with one canvas, all served by http.server and loaded in turn in one
+// headless Chromium, each in a fresh tab with the cache off. With OTHER_SITE
+// (an older build's site, say), that site is loaded in the same turns.
 //
-//   node first_frame_bench.mjs SITE_DIR [RUNS]
+//   node first_frame_bench.mjs SITE_DIR [RUNS] [OTHER_SITE_DIR]
 import {spawn} from 'node:child_process';
 import {mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync, mkdirSync, statSync} from 'node:fs';
 import {createServer} from 'node:net';
@@ -12,7 +13,7 @@ import {join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
-const [site, runsArg] = process.argv.slice(2);
+const [site, runsArg, otherSite] = process.argv.slice(2);
 const runs = Number(runsArg || 15);
 const scratch = mkdtempSync(join(tmpdir(), 'vesk-bench-'));
 
@@ -64,29 +65,50 @@ const chrome = await puppeteer.launch({
          '--disable-component-update', '--disable-sync', `--user-data-dir=${join(scratch, 'profile')}`],
 });
 
-async function firstFrame(url) {
+// Each mark's time, or nothing for a mark the page never sets (an older
+// page draws nothing before the game is ready).
+async function marks(url, names) {
   const page = await chrome.newPage();
   await page.setCacheEnabled(false);
+  // A first visit: past the service worker the earlier loads installed.
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.setBypassServiceWorker', {bypass: true});
   await page.setViewport({width: 638, height: 517});
   await page.goto(url);
   await page.waitForFunction(() => performance.getEntriesByName('vesk-first-frame').length > 0, {timeout: 30000});
-  const ms = await page.evaluate(() => performance.getEntriesByName('vesk-first-frame')[0].startTime);
+  const ms = await page.evaluate((names) => names.map((name) => {
+    const mark = performance.getEntriesByName(name)[0];
+    return mark ? mark.startTime : null;
+  }), names);
   await page.close();  // the game's tab lets its lock go for the next run
   return ms;
 }
 
-const times = {game: [], bare: []};
-await firstFrame(game.url);  // warm the browser itself, not the page's cache
+const other = otherSite ? await serve(otherSite) : null;
+const rows = {'one canvas': [], 'face drawn': [], 'game ready': []};
+if (other) Object.assign(rows, {'other: face': [], 'other: ready': []});
+await marks(game.url, []);  // warm the browser itself, not the page's cache
 for (let i = 0; i < runs; ++i) {
-  times.bare.push(await firstFrame(plain.url));
-  times.game.push(await firstFrame(game.url));
+  rows['one canvas'].push(...await marks(plain.url, ['vesk-first-frame']));
+  const [face, ready] = await marks(game.url, ['vesk-face-drawn', 'vesk-first-frame']);
+  rows['face drawn'].push(face);
+  rows['game ready'].push(ready);
+  if (other) {
+    const [otherFace, otherReady] = await marks(other.url, ['vesk-face-drawn', 'vesk-first-frame']);
+    rows['other: face'].push(otherFace ?? otherReady);  // drawn only once ready
+    rows['other: ready'].push(otherReady);
+  }
 }
 const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
-console.log(`\ntime to first frame over ${runs} loads each (ms from navigation start; median, min, max)`);
-for (const [name, list] of Object.entries(times)) {
-  console.log(`${(name === 'game' ? 'the game' : 'one canvas').padEnd(12)} ${median(list).toFixed(1).padStart(7)} ${Math.min(...list).toFixed(1).padStart(7)} ${Math.max(...list).toFixed(1).padStart(7)}`);
+const canvasMedian = median(rows['one canvas']);
+console.log(`\ntime to first frame over ${runs} loads each (ms from navigation start; median, min, max, median / one canvas)`);
+for (const [name, list] of Object.entries(rows)) {
+  console.log(`${name.padEnd(13)} ${median(list).toFixed(1).padStart(7)} ${Math.min(...list).toFixed(1).padStart(7)} ` +
+              `${Math.max(...list).toFixed(1).padStart(7)} ${(median(list) / canvasMedian).toFixed(2).padStart(6)}x`);
 }
 await chrome.close();
 game.server.kill();
 plain.server.kill();
+if (other) other.server.kill();
 rmSync(scratch, {recursive: true, force: true, maxRetries: 5});

@@ -9,7 +9,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawn, execFileSync} from 'node:child_process';
-import {mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync, mkdirSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, writeFileSync, readdirSync, rmSync, mkdirSync} from 'node:fs';
 import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import {join, dirname} from 'node:path';
@@ -827,6 +827,47 @@ test('the page places every control where the desktop window does, and fits a ph
   }
 });
 
+test('the page places and draws its face before the module arrives, where the desktop window puts it', async () => {
+  const chrome = await browser();
+  try {
+    const page = await chrome.newPage();
+    await page.setViewport({width: 638, height: 517});
+    // The module held back until the face is checked: a slow connection.
+    let held = null;
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.url().endsWith('/vesk.wasm')) held = request; else request.continue();
+    });
+    await page.goto(origin, {waitUntil: 'domcontentloaded'});
+    await page.waitForFunction(() => performance.getEntriesByName('vesk-face-drawn').length > 0);
+    assert.notEqual(held, null, 'the module was asked for');
+    assert.notEqual(await page.evaluate(() => document.documentElement.dataset.ready), 'true');
+    assert.ok(await compareBoxes(page, '', 'face') >= 35);
+    // The play area drawn: the stars over black, the surface at the bottom.
+    const sky = await page.$eval('#sky', (canvas) => {
+      const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      const lit = (row) => {
+        let n = 0;
+        for (let x = 0; x < canvas.width; ++x) n += data[(row * canvas.width + x) * 4 + 0] + data[(row * canvas.width + x) * 4 + 1] > 0;
+        return n;
+      };
+      let stars = 0;
+      for (let row = 0; row < canvas.height / 2; ++row) stars += lit(row) > 0;
+      return {stars, ground: lit(canvas.height - 2) / canvas.width};
+    });
+    assert.ok(sky.stars > 5, `rows with stars: ${sky.stars}`);
+    assert.ok(sky.ground > 0.9, `surface across the bottom: ${sky.ground}`);
+    await page.waitForFunction(() => !document.getElementById('loading').hidden);
+    mkdirSync(shots, {recursive: true});
+    await page.screenshot({path: join(shots, 'web-before-module.png')});
+    held.continue();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.$eval('#loading', (e) => e.hidden), true);
+  } finally {
+    await chrome.close();
+  }
+});
+
 // Every text of the page a player reads or hears, by element: its own text,
 // its title and its accessible name. Run in the page; `root` a document.
 function pageTexts(root) {
@@ -1179,5 +1220,97 @@ test('the site built by tools/run.sh web serves catalogue.js and an English brow
     }
   } finally {
     process.kill(-served.pid);
+  }
+});
+
+// A copy of the site on a server of its own at localhost (a secure context,
+// so the service worker runs), which the test can stop: no network at all.
+async function serveCopy(dir, port) {
+  const served = spawn('python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', dir],
+                       {stdio: 'ignore'});
+  for (let i = 0; i < 100; ++i) {
+    try { if ((await fetch(`http://127.0.0.1:${port}/`)).ok) return served; } catch (e) { /* not up yet */ }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error('http.server did not come up');
+}
+
+async function stopServing(served) {
+  if (served.exitCode !== null || served.signalCode !== null) return;
+  const gone = new Promise((resolve) => served.once('exit', resolve));
+  served.kill();
+  await gone;
+}
+
+test('the page installs, plays a whole flight with no network, and takes a new version only at the next start', async () => {
+  const copy = join(scratch, 'site-copy');
+  cpSync(site, copy, {recursive: true});
+  const port = await freePort();
+  const url = `http://localhost:${port}/`;
+  let served = await serveCopy(copy, port);
+  const chrome = await browser();
+  try {
+    let page = await chrome.newPage();
+    page.errors = [];
+    page.on('pageerror', (e) => page.errors.push(e.message));
+    await page.setViewport({width: 638, height: 517});
+    await page.evaluateOnNewDocument(() => { window.veskManualClock = true; });
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const cdp = await page.createCDPSession();
+    const {installabilityErrors} = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'Chromium would install the page');
+    const manifest = await (await fetch(url + 'manifest.json')).json();
+    for (const icon of manifest.icons.filter((i) => i.type === 'image/png')) {
+      const png = Buffer.from(await (await fetch(url + icon.src)).arrayBuffer());
+      assert.equal(png.readUInt32BE(16) + 'x' + png.readUInt32BE(20), icon.sizes, icon.src);
+    }
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    const [firstCache] = await page.evaluate(() => caches.keys());
+    assert.match(firstCache, /^vesk-[0-9a-f]{16}$/);
+
+    // No network: the server gone and the browser offline. A reload plays.
+    await stopServing(served);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null));
+    const schedule = '--height 406 0 on@55 off@195';
+    const {expected, touchdown, box} = await flyAndCompare(page, schedule, 'keys');
+    assert.equal(box.text, outcomeText(expected.outcome));
+    await page.click('#messageOk');
+    assert.equal((await openBox(page)).id, 'Form2');
+    await page.click('#Form2_Command1');
+    await touchdown;
+    assert.equal(await page.$eval('#Label8_0', (e) => e.textContent), expected.outcome.score);
+    assert.deepEqual(page.errors, []);
+
+    // A new build on the server: found while the game runs, it waits; the
+    // open tab keeps the version it started with, the next start has the new.
+    writeFileSync(join(copy, 'index.html'),
+                  readFileSync(join(copy, 'index.html'), 'utf8').replace('<html lang="ja">', '<html lang="ja" data-build="next">'));
+    writeFileSync(join(copy, 'sw.js'),
+                  readFileSync(join(copy, 'sw.js'), 'utf8').replace("const CACHE = 'vesk-", "const CACHE = 'vesk-next-"));
+    served = await serveCopy(copy, port);
+    await page.setOfflineMode(false);
+    await page.evaluate(async () => { await (await navigator.serviceWorker.getRegistration()).update(); });
+    await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null);
+    await page.click('#Command1');
+    await page.evaluate(() => veskTest.tick());
+    assert.equal(await page.evaluate(() => veskTest.timerRuns()), true, 'the flight runs on');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.build), undefined);
+    assert.deepEqual(await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      return {kept: registration.active === navigator.serviceWorker.controller, caches: await caches.keys()};
+    }), {kept: true, caches: [firstCache, `vesk-next-${firstCache.slice(5)}`]}, 'the old worker and its cache serve the open tab');
+    await page.close();
+    page = await chrome.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.build), 'next');
+    assert.deepEqual(await page.evaluate(() => caches.keys()), [`vesk-next-${firstCache.slice(5)}`], 'the old cache is gone');
+  } finally {
+    await chrome.close();
+    await stopServing(served);
   }
 });
