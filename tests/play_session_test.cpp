@@ -204,7 +204,9 @@ TEST_F(PlaySessionTest, AReplayEndedByEscLeavesTheFaceAsItFoundIt) {
         EXPECT_EQ(view.status, status);
         EXPECT_EQ(view.monitor, monitor);
         // Before any flight the empty gauge has no colour to give back.
-        if (c.land) EXPECT_EQ(view.speedColour, speedColour);
+        if (c.land) {
+            EXPECT_EQ(view.speedColour, speedColour);
+        }
         EXPECT_EQ(view.speedGauge, 0.0f);
         EXPECT_EQ(view.landerTop, 0.0f);
     }
