@@ -1303,7 +1303,21 @@ test('the page installs, plays a whole flight with no network, and takes a new v
       const registration = await navigator.serviceWorker.getRegistration();
       return {kept: registration.active === navigator.serviceWorker.controller, caches: await caches.keys()};
     }), {kept: true, caches: [firstCache, `vesk-next-${firstCache.slice(5)}`]}, 'the old worker and its cache serve the open tab');
+    // With the last tab of the old version closed, the new worker takes
+    // over; the next start is the first page opened after that.
+    const watcher = await chrome.newPage();
+    const workers = await watcher.createCDPSession();
+    const versions = new Map();
+    workers.on('ServiceWorker.workerVersionUpdated', ({versions: updated}) => {
+      for (const version of updated) versions.set(version.versionId, version.status);
+    });
+    await workers.send('ServiceWorker.enable');
     await page.close();
+    for (let i = 0; i < 200; ++i) {
+      const statuses = [...versions.values()];
+      if (statuses.includes('activated') && statuses.filter((status) => status !== 'redundant').length === 1) break;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
     page = await chrome.newPage();
     await page.goto(url);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
