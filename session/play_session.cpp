@@ -394,11 +394,25 @@ bool PlaySession::LinkFits(std::string_view text) const {
 }
 
 bool PlaySession::ReplayLink(std::string_view text) {
-    if (!running_ || !LinkFits(text)) return false;
+    if (!running_ || flight_->State().Started != 0 || replayTicking_) return false;
     const ScheduleParse parsed = ParseScheduleText(text, kMaxLinkBytes);
-    if (flight_->State().Started != 0 || replayTicking_) return false;
+    if (!parsed.schedule || parsed.schedule->height != height_) return false;
     StartReplay(*parsed.schedule, flight_->State().GoodTickCount, ReplayKind::Link,
                 VESK_TEXT("Replays", "▶ リンクの飛行"));
+    return true;
+}
+
+bool PlaySession::ReplayHandedOver(std::string_view text, const Text& question) {
+    if (!running_ || !LinkFits(text)) return false;
+    if (flight_->State().Started != 0) {
+        if (messages_->ShowMessage(question, MessageIcon::Exclamation, MessageButtons::YesNo) != MessageAnswer::Yes ||
+            !running_) {
+            return true;
+        }
+        // Given up as choosing its level again gives it up.
+        Level(flight_->State().CurrentLevel);
+    }
+    ReplayLink(text);
     return true;
 }
 

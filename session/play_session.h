@@ -97,6 +97,11 @@ public:
     bool ReplayLink(std::string_view text);
     // Whether ReplayLink would take the text, a flight in progress aside.
     bool LinkFits(std::string_view text) const;
+    // A flight handed over from outside (a pasted link, a second start)
+    // while the player may be flying: during a flight `question` is asked
+    // first, and yes gives the flight up. False, and nothing asked, when the
+    // text is no flight of this play area.
+    bool ReplayHandedOver(std::string_view text, const Text& question);
     void Demo();  // the best landing at the level chosen
     void EndReplay();
 

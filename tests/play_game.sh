@@ -140,15 +140,7 @@ case $mode in
 esac
 
 # A close request, as the close box makes, answered Yes.
-x close "$window"
-x wait VESK 2 10 >/dev/null || fail "no exit question"
-x key Return
-for _ in $(seq 100); do
-    kill -0 $game_pid 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $game_pid 2>/dev/null && fail "the game did not end after Yes"
-wait $game_pid
+close_and_confirm "$window" "$game_pid"
 status=$?
 [ $status -eq 0 ] || fail "the game exited $status"
 records=$(grep -c -E '^(HSL|HSM|HSH|HSFlag|HSLN|HSMN|HSHN)=' "$XDG_CONFIG_HOME/TAV.ini" 2>/dev/null)

@@ -33,3 +33,18 @@ start_xvfb() {
     [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start: $(cat "$work/xvfb.log")"; return 1; }
     export DISPLAY=:$(head -n 1 "$work/display")
 }
+
+# A close request on WINDOW, as the close box makes, answered Yes; the game
+# GAME_PID must then end. Uses the caller's x (x11_control.py) and fail.
+close_and_confirm() {
+    local window=$1 game_pid=$2
+    x close "$window"
+    x wait VESK 2 30 >/dev/null || fail "no exit question"
+    x key Return
+    for _ in $(seq 100); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after Yes"
+    wait "$game_pid"
+}

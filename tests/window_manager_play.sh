@@ -241,17 +241,7 @@ case $case_name in
         ;;
     restart-place)
         place() { x windows VESK | awk '{ print $2, $3 }'; }
-        quit_game() {
-            x close "$window"
-            x wait VESK 2 30 >/dev/null || fail "no exit question"
-            x key Return
-            for _ in $(seq 100); do
-                kill -0 $game_pid 2>/dev/null || break
-                sleep 0.1
-            done
-            kill -0 $game_pid 2>/dev/null && fail "the game did not end after Yes"
-            wait $game_pid
-        }
+        quit_game() { close_and_confirm "$window" "$game_pid"; }
         start_game
         first=$(place)
         x move "$window" 611 437

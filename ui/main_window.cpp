@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -175,19 +174,8 @@ void MainWindow::ReplayHandedOver(const std::string& schedule) {
         QTimer::singleShot(200, this, [this, schedule] { ReplayHandedOver(schedule); });
         return;
     }
-    if (!session_->Running()) return;
-    if (session_->PlayerFlight().State().Started != 0) {
-        MessageAnswer answer = MessageAnswer::No;
-        {
-            PlaySession::Hold hold(*session_);
-            answer = ShowMessage(VESK_TEXT("MainWindow", "飛行中です。この飛行をやめて、vesk --replay で届いた飛行を再生しますか？"),
-                                 MessageIcon::Exclamation, MessageButtons::YesNo);
-        }
-        if (answer != MessageAnswer::Yes || !session_->Running()) return;
-        if (session_->Paused()) session_->Pause();
-        session_->Level(session_->PlayerFlight().State().CurrentLevel);
-    }
-    session_->ReplayLink(schedule);
+    session_->ReplayHandedOver(
+        schedule, VESK_TEXT("MainWindow", "飛行中です。この飛行をやめて、vesk --replay で届いた飛行を再生しますか？"));
 }
 
 void MainWindow::AboutCommand() {

@@ -507,14 +507,7 @@ public:
     // the flight (as choosing its level again does).
     void ReplayLink(const std::string& text) {
         if (!session_.Running()) return;
-        if (session_.PlayerFlight().State().Started != 0) {
-            if (messages_.ShowMessage(VESK_TEXT("Web", "飛行中です。この飛行をやめて、リンクの飛行を再生しますか？"),
-                                      MessageIcon::Exclamation, MessageButtons::YesNo) != MessageAnswer::Yes) {
-                return;
-            }
-            session_.Level(session_.PlayerFlight().State().CurrentLevel);
-        }
-        if (!session_.ReplayLink(text)) {
+        if (!session_.ReplayHandedOver(text, VESK_TEXT("Web", "飛行中です。この飛行をやめて、リンクの飛行を再生しますか？"))) {
             messages_.ShowMessage(VESK_TEXT("Web", "このリンクの飛行は再生できません。"), MessageIcon::Information,
                                   MessageButtons::Ok);
         }
